@@ -1,0 +1,108 @@
+// The shared functions of the NC core: message boxes and the control lock,
+// NC numbers, the input and work files, the transformation frame, the
+// transformations and the linking of copies.
+#pragma once
+
+#include <string>
+
+#include "platform/textfile.h"
+#include "platform/wsbase.h"
+
+// ---- Message boxes and the control lock -------------------------------------
+
+inline constexpr char kMainCaption[] = "Quolvane by Tepo";
+inline constexpr char kHelpCaption[] = "Quolvane Help!";
+// Bodies shared by several numbered messages ("ERROR=n\n" + body).
+inline constexpr char kTextDone[] = "処理が終わりました。";
+inline constexpr char kBodyCannotCreate[] =
+    "Quolvane以外の原因でファイルを作成できません。\n・他のソフトでファイルを開いていませんか？\n・ファイル作成権限はありますか？";
+inline constexpr char kBodyCancelled[] = "変換を中止しました。";
+inline constexpr char kBodyInterrupted[] = "処理が中断されました。";
+inline constexpr char kBodyLinkFailed[] = "結合処理に失敗しました。";
+
+// Make the five main controls insensitive / sensitive again, in the fixed order
+// menu bar, tab form, path field, "開く", "コピー時".
+void NgOpe();
+void OkOpe();
+// Each locks the controls first and returns when the box is closed.
+int MBox(const char* text);                          // information, OK
+int MBoxYN(const char* text);                        // 1 only for Yes
+void MBoxHe(const char* text);                       // help caption, question icon
+void MBoxNoLo(const char* caption, const char* text);  // caller's caption, no icon
+// MBox of "ERROR=number\nbody".
+int MBoxError(int number, const char* body);
+
+// ---- NC words and numbers ---------------------------------------------------
+
+struct point {
+    double x, y, z;
+};
+
+// One NC line under reading: the whole line as read, with its '\n' if any.
+struct strpoint {
+    std::string line;
+    int pos = 0;       // index of the byte being read
+    double value = 0;  // number read by the last successful GetVal
+};
+
+// Reads the value behind the address letter at sp->pos. 1: with a decimal
+// point (mm); 0: without (micrometres); -1: refused after a box.
+int GetVal(strpoint* sp);
+// Whole micrometres nearest to the exact product v * 1000, halves away from zero.
+long Adjust(double v);
+// Adjust(v) into *um when it fits a signed 32-bit integer; otherwise reports
+// the value as out of range in a box and returns false.
+bool AdjustInRange(double v, long* um);
+double Radian(double degrees);
+// (x, y) turned counter-clockwise about the origin by a radians; z is unset.
+point CePoint(double x, double y, double a);
+
+// ---- Input file, work files and the frame -----------------------------------
+
+struct filestate {
+    int state = 0;  // 1 while open
+    long size = 0;  // bytes as stored
+    char path[256] = {};
+    TextFile file;
+};
+
+int GetInFN(filestate* fs);
+void OpenNc(filestate* fs);
+// Turns the path in name (a 256-byte buffer) into the work-file name for tag.
+void CatExt(char* name, const char* tag);
+void DelCF(int n, const char* tag);
+
+// What one transformation gives the common frame.
+struct FrameKind {
+    const char* moveTag;      // tag in move mode ("pm"), or the caller's tag
+    const char* copyLetters;  // letters after the copy number in copy mode ("pc")
+    int createError;          // ERROR number: work file cannot be created
+    int cancelError;          // ERROR number: cancelled by the user
+};
+
+// The per-line part of a transformation.
+class LineRewriter {
+public:
+    virtual ~LineRewriter() = default;
+    // Reads the page's parameters, once the work file exists.
+    virtual void readParameters() = 0;
+    // Appends the rewritten form of one non-comment line to out.
+    // 1: counted for the progress; 0: not counted; -1: failed, already reported.
+    virtual int rewrite(strpoint& sp, std::string& out) = 0;
+};
+
+// Runs the frame: lock, path, input, work file, progress, cancel, clean-up.
+// mode 0 is move mode (kind.moveTag), any other copy mode (index + 1 and
+// kind.copyLetters). 1 when the work file is complete; -1 after a reported failure.
+int RunFrame(const FrameKind& kind, int index, int mode, LineRewriter& rewriter);
+
+// ---- The transformations and the linking ------------------------------------
+
+int ParaCpy(int index, int mode);
+int RevoCpy(int index, int mode);
+int SymmCpy(int index, int mode);
+int Figure(int format, point factors, const char* tag);
+int CombF(const char* tag, int count);
+
+// The empty procedure of this unit.
+void qv(WSCbase*);

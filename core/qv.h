@@ -3,6 +3,7 @@
 // transformations and the linking of copies.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "platform/textfile.h"
@@ -48,6 +49,10 @@ struct strpoint {
 // Reads the value behind the address letter at sp->pos. 1: with a decimal
 // point (mm); 0: without (micrometres); -1: refused after a box.
 int GetVal(strpoint* sp);
+// Index just past the remark that opens with the "(" at index open: past its
+// ")", or the end of the line's text (before its '\n') when none follows.
+// Every transformation carries such a remark unchanged and reads nothing in it.
+std::size_t RemarkEnd(const std::string& line, std::size_t open);
 // Whole micrometres nearest to the exact product v * 1000, halves away from zero.
 long Adjust(double v);
 // Adjust(v) into *um when it fits a signed 32-bit integer; otherwise reports

@@ -39,6 +39,11 @@ void setProgressObserver(ProgressObserver observer);
 using FileDialogResponder = std::function<long(const std::string& dirName, std::string& chosenPath)>;
 void setFileDialogResponder(FileDialogResponder responder);
 
+// Called after every property set on any widget, with the widget, the
+// property name and the value; for tests of the order of changes.
+using PropertyObserver = std::function<void(WSCbase* w, const char* name, const WSCvariant& value)>;
+void setPropertyObserver(PropertyObserver observer);
+
 // Creates the application (offscreen in tests), runs the start-up handlers and
 // the WSEV_INITIALIZE bindings, without entering the event loop.
 void startApplication(int argc, char** argv);

@@ -3,11 +3,6 @@
 #include "ui/procs.h"
 #include "calc/calcprocs.h"
 
-void readini(WSCbase*) {}
-void wini(WSCbase*) {}
-void reini(WSCbase*) {}
-void defset(WSCbase*) {}
-void reinst(WSCbase*) {}
 void ncopen(WSCbase*) {}
 void isexit(WSCbase*) {}
 void use(WSCbase*) {}

@@ -1,0 +1,49 @@
+#include "ui/copy.h"
+
+#include <cstdio>
+
+#include "core/qv.h"
+#include "ui/move.h"
+#include "ui/newwin000.h"
+#include "ui/wholenum.h"
+
+namespace {
+
+constexpr int kMostCopies = 9999;
+constexpr int kCopiesToAskAbout = 999;
+
+bool DeleteChoice() { return newchec_026->getProperty("value").toULong() == 1; }
+
+}  // namespace
+
+void RunCopy(const CopyRow& row) {
+    const int n = row.countField ? WholeNumber((*row.countField)->getProperty("labelString").toString()) : 1;
+    const bool deleteCopies = DeleteChoice();
+
+    if (n > kMostCopies) {
+        MBoxError(row.tooManyError, "10000回以上は危険です・・・");
+        OkOpe();
+        return;
+    }
+    if (n > kCopiesToAskAbout) {
+        char question[64];
+        std::snprintf(question, sizeof question, "ERROR=%d\n本当に%d回もコピーしますか？", row.askError, n);
+        if (!MBoxYN(question)) {
+            OkOpe();
+            return;
+        }
+    }
+
+    for (int i = 0; i < n; ++i) {
+        if (row.copy(i) < 0) {
+            // A run with a copy missing is of no use: its copies go whatever the choice.
+            DelCF(n, row.tag);
+            EndRun(row.copyFailedError, kBodyInterrupted);
+            return;
+        }
+    }
+
+    const int linked = CombF(row.tag, n);
+    if (deleteCopies) DelCF(n, row.tag);
+    EndRun(linked < 0 ? row.linkFailedError : 0, kBodyLinkFailed);
+}

@@ -1,0 +1,41 @@
+// "開く" and "NCファイルを開く(O)": the file dialog, starting in the folder of the
+// current path, puts the chosen file's full path into the path field.
+#include <string>
+
+#include "core/qv.h"
+#include "ui/newwin000.h"
+#include "ui/procs.h"
+
+namespace {
+
+// The path field holds at most this many bytes; a longer path is not cut
+// but replaced by the notice, so that no part of a wrong path is ever used.
+constexpr long kLongestPath = 255;
+
+// The text up to the last "/" or "\" of the path; the whole text when none
+// stands after its first byte.
+std::string StartingFolder(std::string path) {
+    for (std::size_t i = path.size(); i-- > 1;) {
+        if (path[i] == '/' || path[i] == '\\') {
+            path.resize(i);
+            break;
+        }
+    }
+    return path;
+}
+
+const WSCfunctionRegister op("ncopen", ncopen);
+
+}  // namespace
+
+void ncopen(WSCbase*) {
+    NgOpe();
+    newfile_001->setProperty("dirName", StartingFolder(newvifi_001->getProperty("labelString").toString()));
+    if (newfile_001->popup() == 1) {
+        const WSCstring chosen = newfile_001->getFileName();
+        newvifi_001->setProperty("labelString", chosen.getBytes() > kLongestPath
+                                                    ? "ERROR=25\nファイルパスが長すぎます"
+                                                    : chosen.getString());
+    }
+    OkOpe();
+}

@@ -1,0 +1,10 @@
+// Key ".": its character into the expression at the cursor.
+#include "calc/calcprocs.h"
+#include "calc/k_calc.h"
+#include "platform/wsbase.h"
+
+void cadot(WSCbase*) { PrintC('.'); }
+
+namespace {
+const WSCfunctionRegister op("cadot", cadot);
+}

@@ -20,6 +20,17 @@ inline constexpr char kBodyCannotCreate[] =
 inline constexpr char kBodyCancelled[] = "変換を中止しました。";
 inline constexpr char kBodyInterrupted[] = "処理が中断されました。";
 inline constexpr char kBodyLinkFailed[] = "結合処理に失敗しました。";
+inline constexpr char kBodyPathTooLong[] = "ファイルパスが長すぎます。";
+// A work file or linked file that could not be written completely (full disk,
+// I/O error on write or close) is a failure, never a result.
+inline constexpr int kErrWriteFailed = 47;
+inline constexpr char kBodyWriteFailed[] =
+    "ファイルを最後まで書き込めませんでした。\n・ディスクの空き容量はありますか？";
+// A value whose micrometre count does not fit a signed 32-bit integer.
+inline constexpr int kErrOutOfRange = 48;
+inline constexpr char kBodyOutOfRange[] = "変換後の値が範囲を超えています。";
+// The linking refuses a path whose linked-file or copy-file name would not fit.
+inline constexpr int kErrLinkPathTooLong = 49;
 
 // Make the five main controls insensitive / sensitive again, in the fixed order
 // menu bar, tab form, path field, "開く", "コピー時".
@@ -74,7 +85,8 @@ struct filestate {
 int GetInFN(filestate* fs);
 void OpenNc(filestate* fs);
 // Turns the path in name (a 256-byte buffer) into the work-file name for tag.
-void CatExt(char* name, const char* tag);
+// False, with name unchanged, when that name would not fit in 255 bytes.
+bool CatExt(char* name, const char* tag);
 void DelCF(int n, const char* tag);
 
 // What one transformation gives the common frame.

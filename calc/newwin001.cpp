@@ -35,7 +35,7 @@ namespace {
 // Creates a child of the window under its instance name, stores it in its
 // pointer, initialises it and gives it its name, place and size.
 template <class W>
-W* child(W*& ptr, const char* name, short x, short y, unsigned short width, unsigned short height) {
+void child(W*& ptr, const char* name, short x, short y, unsigned short width, unsigned short height) {
     ptr = new W(newwin001, name);
     ptr->initialize();
     ptr->setPropertyV("name", name);
@@ -44,7 +44,6 @@ W* child(W*& ptr, const char* name, short x, short y, unsigned short width, unsi
     ptr->setPropertyV("width", width);
     ptr->setPropertyV("height", height);
     ptr->setPropertyV("vis", static_cast<unsigned char>(1));
-    return ptr;
 }
 
 // A key of the calculator: its text, and its procedure run on the release.

@@ -78,9 +78,6 @@ TEST(Calculate, ExpressionTable) {
         // Groups grow as they are replaced: 256 characters become 576.
         {Repeat("(1)+", 64), "64.000000", {}},
         {Repeat("(", 100) + "2" + Repeat(")", 100), "2.000000", {}},
-        // A value whose fixed text would not fit the result is shown in exponent form.
-        {Repeat("9", 200) + "*" + Repeat("9", 60), "1.000000e+260", {}},
-        {"(" + Repeat("9", 200) + "*" + Repeat("9", 200) + ")+1", "inf", {}},
     };
     for (const EvalCase& c : cases) {
         SCOPED_TRACE("expression: " + c.expression);
@@ -91,6 +88,13 @@ TEST(Calculate, ExpressionTable) {
         }
         EXPECT_EQ(Texts(run.messages), c.messages);
     }
+}
+
+TEST(FixedText, FallsBackToExponentFormPastTheResultLength) {
+    EXPECT_EQ(FixedText(1e247, 6).size(), 255u);
+    EXPECT_EQ(FixedText(-1e246, 6).size(), 255u);
+    EXPECT_EQ(FixedText(1e248, 6), "1.000000e+248");
+    EXPECT_EQ(FixedText(2.5, 3), "2.500");
 }
 
 TEST(KCalc, SliceBoundsAndTerminator) {

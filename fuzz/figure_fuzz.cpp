@@ -1,0 +1,34 @@
+// The unit and scale change on arbitrary NC text.
+// Header: byte 0 picks the output format (bit 0), the tag (bit 1) and the
+// factors (bits 2-7); byte 1 a cancel point (bits 2-4; no copy mode here).
+#include <iterator>
+
+#include "core/qv.h"
+#include "fuzz/harness.h"
+
+namespace {
+
+constexpr point kFactors[] = {
+    {1, 1, 1},         {25.4, 25.4, 25.4}, {0.03937007874015748, 0.03937007874015748, 0.03937007874015748},
+    {2, 2, 1},         {1, 2, 1},          {0, 0, 0},
+    {-1, -1, -1},      {1e6, 1e6, 1e6},    {1e-9, 1e-9, 1e-9},
+    {1e308, 1, 1e308},
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    fuzz::Start();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size < 2) return 0;
+    const uint8_t b = data[0];
+    const int format = b & 1;
+    const char* tag = (b & 2) ? "fig" : "uni";
+    const point factors = kFactors[(b >> 2) % std::size(kFactors)];
+    fuzz::Control(static_cast<uint8_t>(data[1] & ~3), tag, "");
+    fuzz::CheckTransformation(fuzz::Body(data, size, 2), tag, [&] { return Figure(format, factors, tag); });
+    return 0;
+}

@@ -1,0 +1,169 @@
+#include "fuzz/harness.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "core/qv.h"
+#include "platform/msgbox.h"
+#include "platform/testing.h"
+#include "platform/wsbase.h"
+#include "ui/newwin000.h"
+
+namespace fuzz {
+namespace {
+
+std::string folder;
+std::string input;
+int boxes = 0;
+int updatesLeft = 0;
+
+void RemoveFolder() {
+    if (folder.empty() || chdir("/") != 0) return;
+    std::string cmd = "rm -rf '" + folder + "'";
+    if (std::system(cmd.c_str()) != 0) std::fprintf(stderr, "fuzz: %s left behind\n", folder.c_str());
+}
+
+}  // namespace
+
+void Start() {
+    if (!folder.empty()) return;
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+
+    // A memory file system keeps the file work of every run cheap.
+    struct stat st;
+    char tmpl[64];
+    std::snprintf(tmpl, sizeof tmpl, "%s/quolvane-fuzz-XXXXXX",
+                  stat("/dev/shm", &st) == 0 && S_ISDIR(st.st_mode) ? "/dev/shm" : "/tmp");
+    const char* made = mkdtemp(tmpl);
+    if (!made || chdir(made) != 0) Fail("cannot make the working folder");
+    folder = made;
+    input = folder + "/in.nc";
+    std::atexit(RemoveFolder);
+    WriteFile(folder + "/default.ini", ReadFile(QUOLVANE_SOURCE_DIR "/data/default.ini"));
+
+    wstest::setMessageBoxResponder([](const wstest::BoxCall& call) {
+        ++boxes;
+        return (call.style & MB_YESNO) ? static_cast<int>(IDNO) : static_cast<int>(IDOK);
+    });
+    wstest::setProgressObserver([](unsigned short) { return updatesLeft > 0 && --updatesLeft == 0; });
+
+    // The toolkit keeps the argument count and vector for the application's
+    // life; libFuzzer's own flags are none of its business.
+    static int argc = 1;
+    static char name[] = "quolvane-fuzz";
+    static char* argv[] = {name, nullptr};
+    wstest::startApplication(argc, argv);
+    OkOpe();
+    TakeBoxCount();
+}
+
+const std::string& Folder() { return folder; }
+const std::string& InputPath() { return input; }
+
+std::string Body(const uint8_t* data, size_t size, size_t header) {
+    if (size <= header) return {};
+    return std::string(reinterpret_cast<const char*>(data) + header, size - header);
+}
+
+void WriteFile(const std::string& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << bytes;
+    if (!out.flush()) Fail("cannot write a file of the working folder");
+}
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+bool Exists(const std::string& path) {
+    struct stat st;
+    return stat(path.c_str(), &st) == 0;
+}
+
+void ClearFolder() {
+    DIR* d = opendir(folder.c_str());
+    if (!d) Fail("cannot list the working folder");
+    while (dirent* e = readdir(d)) {
+        const std::string n = e->d_name;
+        if (n != "." && n != ".." && n != "default.ini") std::remove((folder + "/" + n).c_str());
+    }
+    closedir(d);
+}
+
+void SetText(WSCbase* w, const char* text) { w->setProperty("labelString", WSCvariant(text)); }
+void SetValue(WSCbase* w, long value) { w->setProperty("value", WSCvariant(value)); }
+
+int TakeBoxCount() {
+    const int n = boxes;
+    boxes = 0;
+    return n;
+}
+
+void CancelAtUpdate(int n) { updatesLeft = n; }
+
+RunControl Control(uint8_t byte, const char* moveTag, const char* copyLetters) {
+    CancelAtUpdate((byte >> 2) & 7);
+    const int copy = byte & 3;
+    if (copy == 0) return {0, 0, moveTag};
+    return {copy - 1, 1, std::to_string(copy) + copyLetters};
+}
+
+std::string WorkFile(const char* tag) {
+    char name[256];
+    std::snprintf(name, sizeof name, "%s", input.c_str());
+    CatExt(name, tag);
+    return name;
+}
+
+void EndRun() {
+    newwork_000->setProperty("vis", WSCvariant(0));
+    OkOpe();
+    CancelAtUpdate(0);
+}
+
+bool ControlsSensitive() {
+    for (WSCbase* w : {static_cast<WSCbase*>(newmenu_000), static_cast<WSCbase*>(newinde_001),
+                       static_cast<WSCbase*>(newvifi_001), static_cast<WSCbase*>(newvbtn_001),
+                       static_cast<WSCbase*>(newtfor_029)})
+        if (w->getProperty("det").toInt() != 1) return false;
+    return true;
+}
+
+void Fail(const char* what) {
+    std::fprintf(stderr, "fuzz: broken promise: %s\n", what);
+    std::abort();
+}
+
+void CheckTransformation(const std::string& body, const char* tag, const std::function<int()>& run) {
+    ClearFolder();
+    WriteFile(input, body);
+    SetText(newvifi_001, input.c_str());
+    TakeBoxCount();
+
+    const int result = run();
+    const int shown = TakeBoxCount();
+    const bool unlocked = ControlsSensitive();
+    EndRun();
+
+    Check(ReadFile(input) == body, "the input file was changed");
+    if (result == 1) {
+        Check(Exists(WorkFile(tag)), "success without a work file");
+        Check(shown == 0, "success with a message box");
+    } else {
+        Check(result == -1, "a result other than 1 or -1");
+        Check(!Exists(WorkFile(tag)), "a failed run left its work file");
+        Check(shown == 1, "a failure without exactly one box");
+        Check(unlocked, "a failure left the controls locked");
+    }
+}
+
+}  // namespace fuzz

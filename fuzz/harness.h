@@ -1,0 +1,69 @@
+// Shared part of the fuzz targets: the real application started once on Qt's
+// offscreen platform in a fresh working folder, message boxes answered and
+// counted, and the checks that every run must pass whatever its input.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+class WSCbase;
+
+namespace fuzz {
+
+// Starts the application (once per process) in a new working folder that
+// holds the shipped default.ini, with every message box answered.
+void Start();
+// The working folder and the NC input file in it.
+const std::string& Folder();
+const std::string& InputPath();
+
+// The bytes after the header, as a byte string.
+std::string Body(const uint8_t* data, size_t size, size_t header);
+
+void WriteFile(const std::string& path, const std::string& bytes);
+std::string ReadFile(const std::string& path);
+bool Exists(const std::string& path);
+// Removes every file of the working folder but default.ini.
+void ClearFolder();
+
+void SetText(WSCbase* w, const char* text);
+void SetValue(WSCbase* w, long value);
+
+// Message boxes shown since the last call.
+int TakeBoxCount();
+// Presses the progress dialog's cancel button at its n-th update from now
+// (1 is the next one); 0 never.
+void CancelAtUpdate(int n);
+
+// The second header byte of the NC targets: bits 0-1 the mode (0 move mode,
+// 1 to 3 copy mode with copy index 0 to 2), bits 2-4 the progress update at
+// which cancel is pressed (0 never).
+struct RunControl {
+    int index;
+    int mode;
+    std::string tag;  // of the work file
+};
+RunControl Control(uint8_t byte, const char* moveTag, const char* copyLetters);
+
+// Work-file name that the frame derives from the input path and a tag.
+std::string WorkFile(const char* tag);
+// Hides the progress dialog and unlocks the controls, as the procedures do.
+void EndRun();
+bool ControlsSensitive();
+
+// A broken promise: prints it and aborts, so that libFuzzer keeps the input.
+[[noreturn]] void Fail(const char* what);
+inline void Check(bool ok, const char* what) {
+    if (!ok) Fail(what);
+}
+
+// The common run of one transformation (the frame's promises): the input
+// file holds body, run() is called with the controls as a user leaves them,
+// and afterwards: the input is byte-identical; result 1 leaves the work file
+// and no box; result -1 leaves no work file, exactly one box and the controls
+// sensitive.
+void CheckTransformation(const std::string& body, const char* tag, const std::function<int()>& run);
+
+}  // namespace fuzz

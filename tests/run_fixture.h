@@ -1,0 +1,98 @@
+// What the tests of the window's procedures watch during a run: the progress
+// dialog shown and hidden and the controls locked and unlocked, each with
+// the number of boxes shown before it; whether the controls were locked at
+// every progress update; and a cancel pressed at a chosen progress update.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/testing.h"
+#include "platform/wswidgets.h"
+#include "support/fixture.h"
+#include "ui/newwin000.h"
+
+namespace qtest {
+
+class RunWatch {
+public:
+    struct Event {
+        std::string what;  // "shown", "hidden", "locked", "unlocked"
+        std::size_t boxesBefore;
+    };
+
+    explicit RunWatch(const Boxes& boxes) : boxes_(boxes) {
+        wstest::setPropertyObserver([this](WSCbase* w, const char* name, const WSCvariant& v) {
+            const std::string n = name;
+            if (w == newwork_000 && n == "vis") record(v.toInt() ? "shown" : "hidden");
+            // The menu bar is the first of the five controls to be locked, the
+            // "コピー時" frame the last to be unlocked.
+            if (w == newmenu_000 && n == "det" && v.toInt() == 0) record("locked");
+            if (w == newtfor_029 && n == "det" && v.toInt() == 1) record("unlocked");
+        });
+        wstest::setProgressObserver([this](unsigned short value) {
+            if (value == 0) ++runsStarted;
+            lockedAtEveryUpdate = lockedAtEveryUpdate && controlDet() == std::vector<int>{0, 0, 0, 0, 0};
+            ++updates;
+            return cancelWhen && cancelWhen(value);
+        });
+    }
+    ~RunWatch() {
+        wstest::setPropertyObserver(nullptr);
+        wstest::setProgressObserver(nullptr);
+    }
+    RunWatch(const RunWatch&) = delete;
+    RunWatch& operator=(const RunWatch&) = delete;
+
+    // Presses the dialog's cancel button at the update for which this is true.
+    std::function<bool(unsigned short)> cancelWhen;
+    int runsStarted = 0;  // transformations started (each sets the bar to 0 first)
+    int updates = 0;
+    bool lockedAtEveryUpdate = true;
+    std::vector<Event> events;
+
+    // The run ended by hiding the dialog and then unlocking, both after its last box.
+    bool closedAfterLastBox() const {
+        const std::size_t n = boxes_.calls().size();
+        return events.size() >= 2 && events[events.size() - 2].what == "hidden" &&
+               events[events.size() - 2].boxesBefore == n && events.back().what == "unlocked" &&
+               events.back().boxesBefore == n;
+    }
+    // The dialog stayed on the screen until the closing box had been closed.
+    bool shownUntilClosingBox() const {
+        for (const Event& e : events)
+            if (e.what == "hidden" && e.boxesBefore < boxes_.calls().size()) return false;
+        return true;
+    }
+    bool dialogEverShown() const {
+        for (const Event& e : events)
+            if (e.what == "shown") return true;
+        return false;
+    }
+
+private:
+    void record(const char* what) { events.push_back({what, boxes_.calls().size()}); }
+    const Boxes& boxes_;
+};
+
+// Shows the page of the main tab form and the page of its sub-tab form, as
+// the user does by clicking their tabs.
+inline void showPage(int page, WSCindexForm* subForm = nullptr, int subPage = 0) {
+    wstest::clickTab(newinde_001, page);
+    if (subForm) wstest::clickTab(subForm, subPage);
+}
+
+inline bool dialogShown() { return newwork_000->getProperty("vis").toInt() != 0; }
+
+// A small NC program: a framed part with a rapid move, a feed move and a Z move.
+inline constexpr char kPart[] =
+    "%\n"
+    "O0001\n"
+    "G90G00X0Y0Z10.\n"
+    "G01X10.Y5.F100\n"
+    "Z-1.\n"
+    "M30\n"
+    "%\n";
+
+}  // namespace qtest

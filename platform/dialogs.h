@@ -1,0 +1,11 @@
+// The file dialog and the progress dialog.
+#pragma once
+
+#include "platform/wswidgets.h"
+
+namespace ws {
+
+// Presses the progress dialog's cancel button: the dialog hides.
+void cancelWorking(WSCworkingDialog* dialog);
+
+}  // namespace ws

@@ -1,0 +1,202 @@
+// Text files in the Windows convention, buffered over POSIX read and write.
+#include "platform/textfile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "platform/sjis.h"
+
+namespace {
+
+constexpr size_t kBufferSize = 256 * 1024;
+constexpr char kCtrlZ = 0x1A;
+
+}  // namespace
+
+struct TextFile::Impl {
+    int fd = -1;
+    Mode mode = Read;
+    std::vector<char> buf = std::vector<char>(kBufferSize);
+    // Read: buf[begin, end) is unread; bufOffset is the file offset of buf[0].
+    size_t begin = 0, end = 0;
+    long bufOffset = 0;
+    bool atEnd = false;  // end of file, Ctrl-Z or read error
+    long fileSize = 0;
+    // Write: buf[0, end) waits to be written.
+    bool failed = false;
+
+    // Keeps the unread bytes, moved to the front, and reads more after them;
+    // false when nothing more could be read.
+    bool fill() {
+        if (atEnd) return false;
+        if (begin > 0) {
+            std::memmove(buf.data(), buf.data() + begin, end - begin);
+            bufOffset += static_cast<long>(begin);
+            end -= begin;
+            begin = 0;
+        }
+        if (end == buf.size()) buf.resize(buf.size() * 2);
+        for (;;) {
+            ssize_t n = ::read(fd, buf.data() + end, buf.size() - end);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) {
+                atEnd = true;
+                return false;
+            }
+            end += static_cast<size_t>(n);
+            return true;
+        }
+    }
+
+    // Next byte of the translated stream, or -1 at the end.
+    int getc() {
+        if (begin == end && !fill()) return -1;
+        char c = buf[begin];
+        if (c == kCtrlZ) {
+            atEnd = true;
+            end = begin;
+            return -1;
+        }
+        if (c == '\r') {
+            if (begin + 1 == end) fill();  // the LF may be in the next block
+            if (begin + 1 < end && buf[begin + 1] == '\n') {
+                begin += 2;
+                return '\n';
+            }
+        }
+        ++begin;
+        return static_cast<unsigned char>(c);
+    }
+
+    bool flush() {
+        size_t done = 0;
+        while (done < end && !failed) {
+            ssize_t n = ::write(fd, buf.data() + done, end - done);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) failed = true;
+            else done += static_cast<size_t>(n);
+        }
+        end = 0;
+        return !failed;
+    }
+};
+
+TextFile::TextFile() : impl_(new Impl) {}
+
+TextFile::~TextFile() {
+    close();
+    delete impl_;
+}
+
+bool TextFile::open(const char* path, Mode mode) {
+    close();
+    *impl_ = Impl();
+    std::string local = ws::sjisToLocalPath(path ? path : "");
+    int flags = mode == Read ? O_RDONLY : (O_WRONLY | O_CREAT | O_TRUNC);
+    int fd = ::open(local.c_str(), flags | O_CLOEXEC, 0666);
+    if (fd < 0) return false;
+    impl_->fd = fd;
+    impl_->mode = mode;
+    if (mode == Read) {
+        struct stat st;
+        impl_->fileSize = fstat(fd, &st) == 0 ? static_cast<long>(st.st_size) : 0;
+    }
+    return true;
+}
+
+bool TextFile::isOpen() const { return impl_->fd >= 0; }
+
+bool TextFile::readLine(std::string& line) {
+    line.clear();
+    Impl& m = *impl_;
+    if (m.fd < 0 || m.mode != Read) return false;
+    for (;;) {
+        if (m.begin == m.end && !m.fill()) return !line.empty();
+        const char* from = m.buf.data() + m.begin;
+        size_t avail = m.end - m.begin;
+        const char* nl = static_cast<const char*>(std::memchr(from, '\n', avail));
+        size_t span = nl ? static_cast<size_t>(nl - from) + 1 : avail;
+        if (const char* z = static_cast<const char*>(std::memchr(from, kCtrlZ, span))) {
+            line.append(from, static_cast<size_t>(z - from));
+            m.begin += static_cast<size_t>(z - from);
+            m.end = m.begin;
+            m.atEnd = true;
+            return !line.empty();
+        }
+        if (!nl) {
+            line.append(from, avail);
+            m.begin = m.end;
+            continue;
+        }
+        line.append(from, span);
+        m.begin += span;
+        // CR LF reads as one line break, even when the CR ended the last block.
+        if (line.size() >= 2 && line[line.size() - 2] == '\r') line.erase(line.size() - 2, 1);
+        return true;
+    }
+}
+
+char* TextFile::gets(char* buf, int n) {
+    if (!buf || n <= 0 || impl_->fd < 0 || impl_->mode != Read) return nullptr;
+    int i = 0;
+    while (i < n - 1) {
+        int c = impl_->getc();
+        if (c < 0) break;
+        buf[i++] = static_cast<char>(c);
+        if (c == '\n') break;
+    }
+    buf[i] = '\0';
+    return i == 0 ? nullptr : buf;
+}
+
+long TextFile::size() const { return impl_->fileSize; }
+
+long TextFile::tell() const { return impl_->bufOffset + static_cast<long>(impl_->begin); }
+
+bool TextFile::write(const char* data, std::size_t len) {
+    Impl& m = *impl_;
+    if (m.fd < 0 || m.mode != Write) return false;
+    for (std::size_t i = 0; i < len; ++i) {
+        if (m.end + 2 > m.buf.size()) m.flush();
+        if (data[i] == '\n') m.buf[m.end++] = '\r';
+        m.buf[m.end++] = data[i];
+    }
+    return !m.failed;
+}
+
+bool TextFile::printf(const char* fmt, ...) {
+    char small[512];
+    va_list args;
+    va_start(args, fmt);
+    int n = std::vsnprintf(small, sizeof small, fmt, args);
+    va_end(args);
+    if (n < 0) {
+        impl_->failed = true;
+        return false;
+    }
+    if (static_cast<size_t>(n) < sizeof small) return write(small, static_cast<size_t>(n));
+    std::string big(static_cast<size_t>(n) + 1, '\0');
+    va_start(args, fmt);
+    std::vsnprintf(big.data(), big.size(), fmt, args);
+    va_end(args);
+    return write(big.data(), static_cast<size_t>(n));
+}
+
+bool TextFile::close() {
+    Impl& m = *impl_;
+    if (m.fd < 0) return true;
+    bool ok = true;
+    if (m.mode == Write) ok = m.flush();
+    if (::close(m.fd) != 0) ok = false;
+    m.fd = -1;
+    return ok && !m.failed;
+}
+
+int RemoveFile(const char* path) { return std::remove(ws::sjisToLocalPath(path ? path : "").c_str()); }

@@ -1,0 +1,78 @@
+// Top-level windows and the plain modal dialog.
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDialog>
+
+#include "platform/impl.h"
+#include "platform/peers.h"
+#include "platform/sjis.h"
+#include "platform/wswidgets.h"
+
+namespace ws {
+namespace {
+
+// Closing by the window manager: "exit" 1 ends the application, else the
+// window is only hidden.
+class WindowWidget : public Hosted<QWidget> {
+public:
+    explicit WindowWidget(WSCbase* owner) : Hosted<QWidget>(owner, nullptr) {}
+
+protected:
+    void closeEvent(QCloseEvent* e) override {
+        e->accept();
+        if (owner_->impl()->number("exit") != 0) QCoreApplication::quit();
+    }
+};
+
+class WindowPeer : public Peer {
+public:
+    explicit WindowPeer(WSCbase* owner) : Peer(owner) { widget_ = new WindowWidget(owner); }
+    bool isTopLevel() const override { return true; }
+    void apply(const std::string& name, const WSCvariant& v) override {
+        if (name == "titleString") widget_->setWindowTitle(fromSjis(v.toString()));
+    }
+    bool live(const std::string& name, WSCvariant& out) const override {
+        if (name != "vis") return false;
+        out = WSCvariant(widget_->isVisible() ? 1L : 0L);
+        return true;
+    }
+    QString shownText() const override { return widget_->windowTitle(); }
+};
+
+class DialogWidget : public Hosted<QDialog> {
+public:
+    DialogWidget(WSCbase* owner, QWidget* parent) : Hosted<QDialog>(owner, parent) {}
+};
+
+class DialogPeer : public Peer {
+public:
+    explicit DialogPeer(WSCbase* owner) : Peer(owner) { widget_ = new DialogWidget(owner, dialogParent(owner)); }
+    bool isTopLevel() const override { return true; }
+    void apply(const std::string& name, const WSCvariant& v) override {
+        if (name == "titleString") widget_->setWindowTitle(fromSjis(v.toString()));
+    }
+    bool live(const std::string& name, WSCvariant& out) const override {
+        if (name != "vis") return false;
+        out = WSCvariant(widget_->isVisible() ? 1L : 0L);
+        return true;
+    }
+    QString shownText() const override { return widget_->windowTitle(); }
+};
+
+}  // namespace
+
+QWidget* dialogParent(WSCbase* owner) {
+    QWidget* p = parentWidgetOf(owner);
+    return p ? p->window() : nullptr;
+}
+
+std::unique_ptr<Peer> makeWindowPeer(WSCbase* owner) { return std::make_unique<WindowPeer>(owner); }
+std::unique_ptr<Peer> makeDialogPeer(WSCbase* owner) { return std::make_unique<DialogPeer>(owner); }
+
+}  // namespace ws
+
+long WSCbaseDialog::popup() {
+    auto* dialog = qobject_cast<QDialog*>(impl()->widget());
+    if (!dialog) return 0;
+    return dialog->exec() == QDialog::Accepted ? 1 : 0;
+}

@@ -158,4 +158,9 @@ std::string shownTextUtf8(WSCbase* w) {
     return std::string(utf8.constData(), static_cast<size_t>(utf8.size()));
 }
 
+int fontPixelHeight(WSCbase* w) {
+    QFont f = w->impl()->widget()->font();
+    return f.pixelSize() > 0 ? f.pixelSize() : QFontInfo(f).pixelSize();
+}
+
 }  // namespace wstest

@@ -83,5 +83,7 @@ void resize(WSCbase* window, int width, int height);
 bool renderToPng(WSCbase* window, const char* path);
 // Text shown by the widget, converted to UTF-8 (for layout checks).
 std::string shownTextUtf8(WSCbase* w);
+// Pixel height of the font the widget draws with.
+int fontPixelHeight(WSCbase* w);
 
 }  // namespace wstest

@@ -1,0 +1,194 @@
+// Linking of copies: the line table of the linked file, retract height and
+// speed, the M30 and "%" refusals, a missing copy, cancel, long lines, and
+// the refusals of a too long path and of a failed write.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "nc_fixture.h"
+
+namespace {
+
+class Link : public NcTest {
+protected:
+    void SetUp() override {
+        NcTest::SetUp();
+        // As the transformations that wrote the copies leave it.
+        newwork_000->setProperty("vis", WSCvariant(1));
+        link("50", 2);
+    }
+    static void link(const char* height, int speed) {
+        qtest::setText(newvifi_013, height);
+        newradi_014->setProperty("value", WSCvariant(speed));
+    }
+    void copies(std::initializer_list<std::string> parts) {
+        int k = 0;
+        for (const auto& p : parts) qtest::writeFile(dir.file("part_" + std::to_string(++k) + "pc.ncd"), crlf(p));
+    }
+    std::string linked() const { return output("part_pc.ncd"); }
+};
+
+TEST_F(Link, LinkedFileOfTwoCopies) {
+    input("%\nO1\nG00X0\nM30\n%\n");
+    copies({"%\nG00X1000\nM30\n%\n", "%\nG00X2000\nM30\n%\n"});
+    EXPECT_EQ(CombF("pc", 2), 1);
+    EXPECT_EQ(linked(), crlf("%\n(Start_Copy_Original)\nO1\nG00X0\nG00Z50000\n(End_Copy_Original)\n"
+                             "(Start_Copy_1)\nG00X1000\nG00Z50000\n(End_Copy_1)\n"
+                             "(Start_Copy_2)\nG00X2000\nG00Z50000\n(End_Copy_2)\nM30\n%\n"));
+    EXPECT_TRUE(boxes.texts().empty());
+}
+
+TEST_F(Link, LineTable) {
+    const std::string pad(252, ' ');  // "%" at byte 254
+    const struct {
+        const char* what;
+        std::string in;
+        int count;
+        const char* height;
+        int speed;
+        std::string out;
+    } cases[] = {
+        {"count 0: the input alone", "%\nA\nM30\n%\n", 0, "50", 2,
+         "%\n(Start_Copy_Original)\nA\nG00Z50000\n(End_Copy_Original)\nM30\n%\n"},
+        {"no % line", "A\nM30\n", 1, "50", 2, "A\n(Start_Copy_1)\nB\nM30\n%\n"},
+        {"one % line", "%\nA\n", 1, "50", 2, "%\n(Start_Copy_Original)\nA\n(Start_Copy_1)\nB\nM30\n%\n"},
+        {"text after % is dropped", "%ABC\nA\n%DEF\n", 0, "50", 1,
+         "%\n(Start_Copy_Original)\nA\nZ50000\n(End_Copy_Original)\nM30\n%\n"},
+        {"M30 begins the line or not", "N100M30\n M30\nM300\n(50%)\n", 0, "50", 2, "N100M30\n M30\n(50%)\nM30\n%\n"},
+        {"height 50.0, speed 1", "%\n%\n", 0, "50.0", 1, "%\n(Start_Copy_Original)\nZ50000\n(End_Copy_Original)\nM30\n%\n"},
+        {"height -5", "%\n%\n", 0, "-5", 2, "%\n(Start_Copy_Original)\nG00Z-5000\n(End_Copy_Original)\nM30\n%\n"},
+        {"height not a number", "%\n%\n", 0, "abc", 3, "%\n(Start_Copy_Original)\nZ0\n(End_Copy_Original)\nM30\n%\n"},
+        {"lines after the second %", "%\nA\n%\nT\n", 0, "1", 2,
+         "%\n(Start_Copy_Original)\nA\nG00Z1000\n(End_Copy_Original)\nT\nM30\n%\n"},
+        {"a long line with % and M30 at byte 254", "N1" + pad + "%M30\n", 0, "50", 2, "N1" + pad + "%M30\nM30\n%\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        input(c.in);
+        copies({"%\nB\nM30\n"});
+        link(c.height, c.speed);
+        EXPECT_EQ(CombF("pc", c.count), 1);
+        EXPECT_EQ(linked(), crlf(c.out));
+    }
+}
+
+// Each refusal: its boxes, -1; the linked file keeps what was written and
+// the input and copies stay as they were.
+TEST_F(Link, Refusals) {
+    const char kM30[] = "M30が二回以上あります。\n結合できません。";
+    const char kPercent[] = "%が三回以上あります。\n結合できません。";
+    const struct {
+        const char* what;
+        const char* in;
+        const char* copy1;
+        int count;
+        std::vector<std::string> boxes;
+    } cases[] = {
+        {"second M30 in the input", "M30\nA\nM30\n", "B\n", 1, {std::string("ERROR=17\n") + kM30}},
+        {"third % in the input", "%\n%\n%\n", "B\n", 1, {std::string("ERROR=18\n") + kPercent}},
+        {"second M30 in a copy", "A\n", "M300\nM30\n", 1, {std::string("ERROR=27\n") + kM30}},
+        {"third % in a copy", "A\n", "%\n%\n%\n", 1, {std::string("ERROR=28\n") + kPercent}},
+        {"copy 2 missing", "A\n", "B\n", 2,
+         {"ERROR=11\nNCファイルが見つかりません。", "ERROR=1\nコピー後のNCファイルが読めません。\n"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        boxes.clear();
+        input(c.in);
+        copies({c.copy1});
+        EXPECT_EQ(CombF("pc", c.count), -1);
+        EXPECT_EQ(boxes.texts(), c.boxes);
+        EXPECT_TRUE(exists("part_pc.ncd"));
+        EXPECT_EQ(output("part.nc"), c.in);
+        EXPECT_EQ(output("part_1pc.ncd"), crlf(c.copy1));
+    }
+}
+
+TEST_F(Link, InputOrLinkedFileUnavailable) {
+    qtest::setText(newvifi_001, dir.file("none.nc"));
+    EXPECT_EQ(CombF("pc", 0), -1);
+    EXPECT_EQ(boxes.texts(), std::vector<std::string>{"ERROR=15\nNCファイルが読めません。\n"});
+    EXPECT_TRUE(qtest::listDir(dir.path()).empty());
+
+    input("A\n");
+    mkdir(dir.file("part_pc.ncd").c_str(), 0755);
+    boxes.clear();
+    EXPECT_EQ(CombF("pc", 0), -1);
+    EXPECT_EQ(boxes.texts(), std::vector<std::string>{std::string("ERROR=2\n") + kBodyCannotCreate});
+}
+
+TEST_F(Link, CancelDuringACopyPart) {
+    input("%\nA\n%\n");
+    std::string lines;
+    for (int i = 0; i < 1000; ++i) lines += "G01X1000\n";  // 10000 bytes as stored: a step of 100 lines
+    copies({lines});
+    cancelAt = 1;  // at the second progress point of copy 1
+    EXPECT_EQ(CombF("pc", 1), -1);
+    EXPECT_EQ(boxes.texts(), std::vector<std::string>{"ERROR=29\n変換を中止しました。"});
+    EXPECT_EQ(progress, (std::vector<unsigned short>{10, 20}));
+    std::string written = "%\n(Start_Copy_Original)\nA\nG00Z50000\n(End_Copy_Original)\n(Start_Copy_1)\n";
+    for (int i = 0; i < 200; ++i) written += "G01X1000\n";
+    EXPECT_EQ(linked(), crlf(written));
+    EXPECT_EQ(output("part_1pc.ncd"), crlf(lines));
+}
+
+TEST_F(Link, HiddenDialogStopsAtTheFirstCheckOfCopyOne) {
+    input("%\nA\n%\n");
+    copies({"B\nC\n"});  // under 100 bytes: a check after every line
+    newwork_000->setProperty("vis", WSCvariant(0));
+    EXPECT_EQ(CombF("pc", 1), -1);
+    EXPECT_EQ(boxes.texts(), std::vector<std::string>{"ERROR=29\n変換を中止しました。"});
+    EXPECT_EQ(linked(), crlf("%\n(Start_Copy_Original)\nA\nG00Z50000\n(End_Copy_Original)\n(Start_Copy_1)\nB\n"));
+}
+
+TEST_F(Link, ProgressOfEachCopyEndsAt100) {
+    input("A\n");
+    copies({"B\nC\n", "D\n"});  // 6 and 3 bytes as stored: a step of 1 line
+    EXPECT_EQ(CombF("pc", 2), 1);
+    EXPECT_EQ(progress, (std::vector<unsigned short>{3, 6, 100, 3, 100}));
+}
+
+TEST_F(Link, LongLinesAreCopiedWhole) {
+    const std::string big = "N1" + std::string(70000, 'X') + "\n";
+    input(big);
+    copies({big});
+    EXPECT_EQ(CombF("pc", 1), 1);
+    EXPECT_EQ(linked(), crlf(big + "(Start_Copy_1)\n" + big + "M30\n%\n"));
+}
+
+// A path whose linked-file or copy-file names would not fit in 255 bytes is
+// refused before anything is opened.
+TEST_F(Link, PathTooLongForItsNames) {
+    const char kTooLong[] = "ERROR=49\nファイルパスが長すぎます。";
+    auto pathOf = [this](std::size_t len) {
+        const std::string head = dir.path() + "/";
+        return head + std::string(len - head.size() - 3, 'p') + ".nc";
+    };
+    const struct {
+        std::size_t len;
+        int count;
+    } cases[] = {
+        {252, 0},   // linked name: 249 + "_pc.ncd" = 256 bytes
+        {250, 10},  // copy 10: 247 + "_10pc.ncd" = 256 bytes
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.len);
+        boxes.clear();
+        const std::string p = pathOf(c.len);
+        qtest::writeFile(p, "%\nA\n%\n");
+        qtest::setText(newvifi_001, p);
+        EXPECT_EQ(CombF("pc", c.count), -1);
+        EXPECT_EQ(boxes.texts(), std::vector<std::string>{kTooLong});
+        EXPECT_EQ(qtest::listDir(dir.path()).size(), 1u + (c.len == 250));
+    }
+}
+
+TEST_F(Link, WriteErrorFailsTheLink) {
+    input("%\nA\nM30\n%\n");
+    copies({"%\nB\nM30\n%\n"});
+    ASSERT_EQ(symlink("/dev/full", dir.file("part_pc.ncd").c_str()), 0);
+    EXPECT_EQ(CombF("pc", 1), -1);
+    EXPECT_EQ(boxes.texts(),
+              std::vector<std::string>{"ERROR=47\nファイルを最後まで書き込めませんでした。\n・ディスクの空き容量はありますか？"});
+}
+
+}  // namespace

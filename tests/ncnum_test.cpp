@@ -1,0 +1,191 @@
+// NC words and numbers: the value reader and its number rule, the rounding to
+// micrometres, its range, the remark end, the work-file names and the plane
+// rotation.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+#include "core/qv.h"
+#include "support/fixture.h"
+
+namespace {
+
+const char kNotRead[] = "ERROR=13\nこのNCデータは読み込みません。";
+const char kTooLong[] = "ERROR=12\n一つの値は16桁までです。";
+
+struct GetValCase {
+    const char* line;  // the address letter at index 0
+    int result;
+    double value;
+    int pos;           // index of the value's last byte
+    const char* box;   // the refusal, for result -1
+};
+
+TEST(GetVal, NumberRuleAndRefusals) {
+    const GetValCase cases[] = {
+        {"X10", 0, 10, 2, nullptr},          // micrometres: 0.01 mm after the caller's division
+        {"X10.", 1, 10, 3, nullptr},         // millimetres
+        {"X.5", 1, 0.5, 2, nullptr},
+        {"X-.5", 1, -0.5, 3, nullptr},
+        {"X-10", 0, -10, 3, nullptr},
+        {"X1.2.3 Y", 1, 1.2, 5, nullptr},    // the trailing .3 is consumed
+        {"X--1", 0, 0, 3, nullptr},
+        {"X1-2", 0, 1, 3, nullptr},
+        {"X12E3", 0, 12, 2, nullptr},        // E3 stays for the caller
+        {"X1234567890123456", 0, 1234567890123456.0, 16, nullptr},
+        {"X12345678901234567", -1, 0, 0, kTooLong},
+        {"X1234567890.12345", 1, 1234567890.12345, 16, nullptr},
+        {"X ", -1, 0, 0, kNotRead},
+        {"X+1", -1, 0, 0, kNotRead},
+        {"Xa", -1, 0, 0, kNotRead},
+        {"X\n", -1, 0, 0, kNotRead},
+        {"X", -1, 0, 0, kNotRead},
+        {"X\x95\x5c", -1, 0, 0, kNotRead},   // a double-byte character
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        qtest::Boxes boxes;
+        strpoint sp;
+        sp.line = c.line;
+        sp.value = 77;
+        EXPECT_EQ(GetVal(&sp), c.result);
+        if (c.result == -1) {
+            EXPECT_EQ(boxes.texts(), std::vector<std::string>{c.box});
+            EXPECT_EQ(sp.value, 77);  // unchanged on a refusal
+        } else {
+            EXPECT_TRUE(boxes.texts().empty());
+            EXPECT_EQ(sp.value, c.value);
+            EXPECT_EQ(sp.pos, c.pos);
+        }
+    }
+}
+
+TEST(GetVal, ReadsAtPosInsideTheLine) {
+    strpoint sp;
+    sp.line = "G01X1.5Y-20\n";
+    sp.pos = 7;
+    EXPECT_EQ(GetVal(&sp), 0);
+    EXPECT_EQ(sp.value, -20);
+    EXPECT_EQ(sp.pos, 10);
+}
+
+TEST(Adjust, RoundsTheExactProductHalfAwayFromZero) {
+    const struct {
+        double mm;
+        long um;
+    } cases[] = {
+        {0, 0},         {0.0005, 1},    {-0.0005, -1},  {-0.0004, 0},   {0.4999, 500},
+        {2.5, 2500},    {0.0045, 4},    {1.2345, 1234}, {-1.2345, -1234},  // stored just below the half
+        {1.2355, 1236}, {-1.2355, -1236},                                  // stored just above it
+        {2147483.647, 2147483647},      {-2147483.648, -2147483648L},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Adjust(c.mm), c.um) << c.mm;
+}
+
+TEST(Adjust, MicrometresReadWithoutPointComeBackWhole) {
+    for (long k = -2147483647; k < 2147483647 - 104729L * 997; k += 104729L * 997 / 13) {
+        for (long d = 0; d < 1000; d += 37) EXPECT_EQ(Adjust(static_cast<double>(k + d) / 1000), k + d);
+    }
+}
+
+TEST(Adjust, SaturatesFarBeyondTheRange) {
+    EXPECT_EQ(Adjust(1e300), std::numeric_limits<long>::max());
+    EXPECT_EQ(Adjust(-1e300), std::numeric_limits<long>::min());
+    EXPECT_EQ(Adjust(std::nan("")), 0);
+}
+
+TEST(AdjustInRange, RefusesWhatDoesNotFitThirtyTwoBits) {
+    const char refused[] = "ERROR=48\n変換後の値が範囲を超えています。";
+    const struct {
+        double mm;
+        bool fits;
+        long um;
+    } cases[] = {
+        {2147483.647, true, 2147483647},   {2147483.6474, true, 2147483647},
+        {2147483.6476, false, 0},          {-2147483.648, true, -2147483648L},
+        {-2147483.6486, false, 0},         {1e12, false, 0},
+        {std::numeric_limits<double>::infinity(), false, 0},
+        {std::nan(""), false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mm);
+        qtest::Boxes boxes;
+        long um = 99;
+        EXPECT_EQ(AdjustInRange(c.mm, &um), c.fits);
+        if (c.fits) {
+            EXPECT_EQ(um, c.um);
+            EXPECT_TRUE(boxes.texts().empty());
+        } else {
+            EXPECT_EQ(um, 99);
+            EXPECT_EQ(boxes.texts(), std::vector<std::string>{refused});
+        }
+    }
+}
+
+TEST(RemarkEnd, PastTheCloseOrAtTheLineEnd) {
+    EXPECT_EQ(RemarkEnd("N1 (A) X1.\n", 3), 6u);
+    EXPECT_EQ(RemarkEnd("N1 (A (B) X1.\n", 3), 9u);  // the first ")" closes it
+    EXPECT_EQ(RemarkEnd("N1 (OPEN X1.\n", 3), 12u);  // before the line break
+    EXPECT_EQ(RemarkEnd("N1 (OPEN X1.", 3), 12u);
+    EXPECT_EQ(RemarkEnd("(\n", 0), 1u);
+}
+
+TEST(CatExt, WorkFileNames) {
+    const struct {
+        const char* path;
+        const char* tag;
+        const char* name;
+    } cases[] = {
+        {"C:/nc/part.nc", "pm", "C:/nc/part_pm.ncd"},
+        {"C:/nc/part", "pm", "C:/nc/part_pm"},
+        {"C:/a.b/part", "pm", "C:/a.b/part_pm"},
+        {"a.b.c", "pm", "a.b_pm.ncd"},
+        {"part", "pm", "part_pm"},
+        {".nc", "pm", ".nc_pm"},
+        {"C:\\nc\\part.NC", "3pc", "C:\\nc\\part_3pc.ncd"},
+        {"C:\\a.b\\part", "uni", "C:\\a.b\\part_uni"},
+        {"", "pm", "_pm"},
+    };
+    for (const auto& c : cases) {
+        char name[256];
+        std::strcpy(name, c.path);
+        EXPECT_TRUE(CatExt(name, c.tag));
+        EXPECT_STREQ(name, c.name) << c.path;
+    }
+}
+
+TEST(CatExt, RefusesANameBeyond255BytesAndLeavesItUnchanged) {
+    char name[256];
+    const std::string fits = std::string(246, 'a') + ".nc";  // 246 + "_9999pc" (7) = 253, + ".ncd" = 257
+    std::strcpy(name, fits.c_str());
+    EXPECT_FALSE(CatExt(name, "9999pc"));
+    EXPECT_EQ(std::string(name), fits);
+    const std::string edge = std::string(248, 'a') + ".nc";  // 248 + "_pm" + ".ncd" = 255
+    std::strcpy(name, edge.c_str());
+    EXPECT_TRUE(CatExt(name, "pm"));
+    EXPECT_EQ(std::string(name), std::string(248, 'a') + "_pm.ncd");
+}
+
+TEST(Radian, NinetyDegrees) { EXPECT_EQ(Radian(90), 1.5707963267948966); }
+
+TEST(CePoint, TurnsCounterClockwise) {
+    const double a = 0.7;
+    const struct {
+        double x, y, a, rx, ry;
+    } cases[] = {
+        {1, 0, Radian(90), 0, 1},
+        {0, -1, a, std::sin(a), -std::cos(a)},
+        {-1, 0, 0, -1, 0},
+        {0, 0, 1.3, 0, 0},
+        {-3, 4, Radian(180), 3, -4},
+    };
+    for (const auto& c : cases) {
+        const point p = CePoint(c.x, c.y, c.a);
+        EXPECT_NEAR(p.x, c.rx, 1e-14) << c.x << "," << c.y;
+        EXPECT_NEAR(p.y, c.ry, 1e-14) << c.x << "," << c.y;
+    }
+}
+
+}  // namespace

@@ -31,6 +31,9 @@ inline constexpr int kErrOutOfRange = 48;
 inline constexpr char kBodyOutOfRange[] = "変換後の値が範囲を超えています。";
 // The linking refuses a path whose linked-file or copy-file name would not fit.
 inline constexpr int kErrLinkPathTooLong = 49;
+// A line with more other G codes than the rotation and the mirror have room for.
+inline constexpr int kErrTooManyCodes = 50;
+inline constexpr char kBodyTooManyCodes[] = "一行のGコードが多すぎます。";
 
 // Make the five main controls insensitive / sensitive again, in the fixed order
 // menu bar, tab form, path field, "開く", "コピー時".

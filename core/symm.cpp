@@ -1,0 +1,84 @@
+// Mirror: reflects the NC file in the XY, ZX or YZ plane placed at the typed
+// offset, exchanging arc directions and cutter compensation sides where the
+// reflection reverses them.
+#include <cstdlib>
+
+#include "core/block.h"
+#include "core/qv.h"
+#include "ui/newwin000.h"
+
+namespace {
+
+const FrameKind kMirror{"sm", "sc", 38, 39};
+
+// What a mirror plane selects.
+struct PlaneRow {
+    Word reflected;  // the coordinate across the plane
+    Word centre;     // the arc-centre word along it, which changes sign
+    // The plane code that looks at the mirror plane itself: its arcs keep
+    // their sense; in both other planes the reflection reverses it.
+    int ownPlane;
+};
+
+constexpr PlaneRow kPlanes[] = {
+    {kZ, kK, 17},  // XY
+    {kY, kJ, 18},  // ZX
+    {kX, kI, 19},  // YZ
+};
+
+// The state that lasts from line to line.
+struct Modes {
+    int distance = 90;
+    int plane = 17;
+};
+
+class Mirror : public LineRewriter {
+public:
+    void readParameters() override {
+        offset_ = std::atof(newvifi_019->getProperty("labelString").toString());
+        const unsigned long plane = newradi_004->getProperty("value").toULong();
+        plane_ = plane >= 1 && plane <= 3 ? &kPlanes[plane - 1] : nullptr;
+    }
+
+    int rewrite(strpoint& sp, std::string& out) override {
+        NcBlock b;
+        if (ReadBlock(sp, b, false) < 0) return -1;
+        if (b.distance >= 0) modes_.distance = b.distance;
+        if (b.plane >= 0) modes_.plane = b.plane;
+        if (plane_) {
+            if (b.present[plane_->reflected]) {
+                double& v = b.value[plane_->reflected];
+                v = modes_.distance == 91 ? -v : -v + 2 * offset_;
+            }
+            if (b.present[plane_->centre]) b.value[plane_->centre] = -b.value[plane_->centre];
+        }
+        if (!AdjustBlock(b)) return -1;
+
+        const bool exchanged = plane_ && modes_.plane != plane_->ownPlane;
+        WriteBlock(sp.line, out, [&](Group g) {
+            switch (g) {
+            case Group::G:
+                if (b.distance >= 0) AppendModeCode(out, b.distance);
+                if (b.plane >= 0) AppendModeCode(out, b.plane);
+                if (b.motion >= 0) AppendMotion(out, exchanged && b.motion >= 2 ? 5 - b.motion : b.motion);
+                for (int k = 0; k < b.otherCount; ++k) AppendCode(out, b.other[k], exchanged);
+                break;
+            case Group::XYZ: AppendWords(out, b, kX); break;
+            case Group::IJK: AppendWords(out, b, kI); break;
+            }
+        });
+        return 1;
+    }
+
+private:
+    double offset_ = 0;
+    const PlaneRow* plane_ = nullptr;
+    Modes modes_;
+};
+
+}  // namespace
+
+int SymmCpy(int index, int mode) {
+    Mirror mirror;
+    return RunFrame(kMirror, index, mode, mirror);
+}

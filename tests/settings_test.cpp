@@ -208,6 +208,30 @@ TEST_F(Settings, ReaderTakesEachReadAsALine) {
     EXPECT_EQ(ReadIni("missing.ini"), -1);
 }
 
+// Numbers go to the widgets unchecked; the widgets must live with them.
+TEST_F(Settings, OutOfRangeNumbersReachTheWidgets) {
+    writeIni("case.ini", "$1\n#3=7\n#4=-1\n#5=9\n$3\n#4=-5\n$5\n#5=2\n$6\n#1=2\n");
+    EXPECT_EQ(ReadIni("case.ini"), 1);
+    EXPECT_EQ(qtest::value(newinde_001), 9);
+    EXPECT_EQ(qtest::value(newradi_014), 0);
+    ASSERT_EQ(ReadIni(kDefaultIni), 1);
+    for (const Item& it : kItems) EXPECT_EQ(get(it.widget, it.property), it.built) << it.widget;
+}
+
+// The path field's long-path message holds a line break: it is saved as it
+// stands, and loaded up to the line break, the rest being a line of no kind.
+TEST_F(Settings, PathWithLineBreakLoadsUpToIt) {
+    qtest::setText(newvifi_001, "ERROR=25\nファイルパスが長すぎます");
+    qtest::Boxes boxes;
+    boxes.answer(IDYES);
+    wini(nullptr);
+    EXPECT_NE(qtest::readFile(kUserIni).find(crlf("$1\n#1=ERROR=25\nファイルパスが長すぎます\n#2=50\n")),
+              std::string::npos);
+    ASSERT_EQ(ReadIni(kUserIni), 1);
+    EXPECT_EQ(qtest::text(newvifi_001), "ERROR=25");
+    EXPECT_EQ(qtest::text(newvifi_013), "50");
+}
+
 TEST_F(Settings, CalculatorWindowAppearsWhenLoaded) {
     writeIni("case.ini", "$6\n#1=1\n");
     ReadIni("case.ini");

@@ -56,14 +56,19 @@ void setClipboard(const std::string& text) { WSGIappKeyboard()->setSelectedStrin
 std::string clipboard() { return WSGIappKeyboard()->getSelectedString(-2); }
 int cursor(WSCvifield* f) { return f->getProperty("cursorPos").toInt(); }
 
+// A press of the button at the byte offset and its release, as the user clicks.
+void clickAt(WSCvifield* f, wstest::Button b, int offset) {
+    wstest::pressAtOffset(f, b, offset);
+    wstest::release(f, b);
+}
+
 TEST(Clipboard, EveryFieldPastesOnRightPressAndCopiesAfterDrag) {
     for (const Field& f : kFields) {
         SCOPED_TRACE(f.name);
         WSCvifield* w = show(f);
         qtest::setText(w, f.kind == Kind::Insert ? "" : "9");
         setClipboard("12.5");
-        wstest::pressAtOffset(w, wstest::Right, 0);
-        wstest::release(w, wstest::Right);
+        clickAt(w, wstest::Right, 0);
         EXPECT_EQ(qtest::text(w), f.kind == Kind::Number ? "12" : "12.5");
         EXPECT_EQ(cursor(w), 0);
         EXPECT_EQ(clipboard(), "12.5");  // the paste's release copies nothing
@@ -82,8 +87,7 @@ TEST(Clipboard, OnlyTheRightButtonPastes) {
             WSCvifield* w = show(field(name));
             qtest::setText(w, "678");
             setClipboard("12");
-            wstest::pressAtOffset(w, b, 2);
-            wstest::release(w, b);
+            clickAt(w, b, 2);
             EXPECT_EQ(qtest::text(w), "678");
             EXPECT_EQ(cursor(w), 2);  // the press only placed the cursor
             EXPECT_EQ(clipboard(), "12");  // and the plain click copied nothing
@@ -110,7 +114,7 @@ TEST(Clipboard, ReplacingPasteTakesTheTextAsItIs) {
         WSCvifield* w = show(field(row.field));
         qtest::setText(w, "old");
         setClipboard(row.clip);
-        wstest::pressAtOffset(w, wstest::Right, 2);
+        clickAt(w, wstest::Right, 2);
         EXPECT_EQ(qtest::text(w), row.text);
         EXPECT_EQ(cursor(w), 0);
     }
@@ -131,7 +135,7 @@ TEST(Clipboard, NumberPasteKeepsThreeCharacters) {
             SCOPED_TRACE(std::string(name) + " " + row.clip);
             qtest::setText(w, "8");
             setClipboard(row.clip);
-            wstest::pressAtOffset(w, wstest::Right, 1);
+            clickAt(w, wstest::Right, 1);
             EXPECT_EQ(qtest::text(w), row.text);
             EXPECT_EQ(cursor(w), 0);
         }
@@ -161,7 +165,7 @@ TEST(Clipboard, InsertingPasteStaysWithin255Bytes) {
         SCOPED_TRACE(row.clip.substr(0, 10) + " at " + std::to_string(row.at));
         qtest::setText(w, row.text);
         setClipboard(row.clip);
-        wstest::pressAtOffset(w, wstest::Right, row.at);
+        clickAt(w, wstest::Right, row.at);
         EXPECT_EQ(qtest::text(w), row.result);
         EXPECT_EQ(cursor(w), row.at);
     }
@@ -176,7 +180,7 @@ TEST(Clipboard, DragCopiesBetweenFields) {
     wstest::drag(x, 0, 4);
     EXPECT_EQ(clipboard(), "25.4");
     WSCvifield* y = show(field("newvifi_024"));
-    wstest::pressAtOffset(y, wstest::Right, 0);
+    clickAt(y, wstest::Right, 0);
     EXPECT_EQ(qtest::text(y), "25.4");
 }
 
@@ -187,7 +191,7 @@ TEST(Clipboard, LockedFieldsNeitherPasteNorCopy) {
         qtest::setText(w, "345");
         setClipboard("12");
         NgOpe();
-        wstest::pressAtOffset(w, wstest::Right, 0);
+        clickAt(w, wstest::Right, 0);
         wstest::drag(w, 0, 2);
         OkOpe();
         EXPECT_EQ(qtest::text(w), "345");

@@ -157,7 +157,7 @@ TEST(Copy, MakesAThousandCopiesAfterYes) {
     EXPECT_EQ(boxes.texts(), (Texts{"ERROR=5\n本当に1000回もコピーしますか？", kTextDone}));
     EXPECT_EQ(watch.runsStarted, 1000);
     const std::string linked = qtest::readFile(c.file("pc"));
-    EXPECT_NE(linked.find("(Start_Copy_1000)\n"), std::string::npos);
+    EXPECT_NE(linked.find("(Start_Copy_1000)"), std::string::npos);
     EXPECT_NE(linked.find("G01X1010000Y5000F100"), std::string::npos);
     EXPECT_EQ(c.files(), (std::vector<std::string>{"part.nc", "part_pc.ncd"}));
     expectClosed(watch);

@@ -9,6 +9,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <algorithm>
 #include <vector>
 
 #include "platform/sjis.h"
@@ -163,10 +164,25 @@ long TextFile::tell() const { return impl_->bufOffset + static_cast<long>(impl_-
 bool TextFile::write(const char* data, std::size_t len) {
     Impl& m = *impl_;
     if (m.fd < 0 || m.mode != Write) return false;
-    for (std::size_t i = 0; i < len; ++i) {
+    // Runs without a line feed are copied whole; each '\n' goes out as CR LF.
+    while (len > 0) {
+        const char* nl = static_cast<const char*>(std::memchr(data, '\n', len));
+        size_t run = nl ? static_cast<size_t>(nl - data) : len;
+        while (run > 0) {
+            if (m.end == m.buf.size()) m.flush();
+            size_t n = std::min(run, m.buf.size() - m.end);
+            std::memcpy(m.buf.data() + m.end, data, n);
+            m.end += n;
+            data += n;
+            len -= n;
+            run -= n;
+        }
+        if (!nl) break;
         if (m.end + 2 > m.buf.size()) m.flush();
-        if (data[i] == '\n') m.buf[m.end++] = '\r';
-        m.buf[m.end++] = data[i];
+        m.buf[m.end++] = '\r';
+        m.buf[m.end++] = '\n';
+        ++data;
+        --len;
     }
     return !m.failed;
 }

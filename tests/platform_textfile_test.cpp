@@ -1,0 +1,113 @@
+// Text files in the Windows convention: line breaks, Ctrl-Z, positions as
+// stored, long lines, write failures.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/textfile.h"
+#include "support/fixture.h"
+
+namespace {
+
+std::vector<std::string> readLines(const std::string& path) {
+    TextFile in;
+    std::vector<std::string> lines;
+    if (!in.open(path.c_str(), TextFile::Read)) return lines;
+    std::string line;
+    while (in.readLine(line)) lines.push_back(line);
+    return lines;
+}
+
+TEST(TextFile, ReadingTranslatesLineBreaksAndStopsAtCtrlZ) {
+    const struct {
+        std::string stored;
+        std::vector<std::string> lines;
+    } rows[] = {
+        {"A\r\nB\r\n", {"A\n", "B\n"}},
+        {"A\nB", {"A\n", "B"}},                      // lone LF; last line without a break
+        {"A\rB\r\n", {"A\rB\n"}},                    // a lone CR stays a byte
+        {"A\r\n\x1A" "B\r\n", {"A\n"}},             // Ctrl-Z ends the input
+        {"AB\x1A" "C", {"AB"}},
+        {"\r\r\n", {"\r\n"}},
+        {"", {}},
+    };
+    qtest::TempDir dir;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.stored);
+        qtest::writeFile(dir.file("t.nc"), row.stored);
+        EXPECT_EQ(readLines(dir.file("t.nc")), row.lines);
+    }
+}
+
+TEST(TextFile, LongLinesComeWholeAndCrLfAcrossBlocksIsOneBreak) {
+    qtest::TempDir dir;
+    // 100 KB line, then a line whose CR ends a 256 KiB read block.
+    std::string first(100 * 1024, 'x');
+    std::string second(256 * 1024 - first.size() - 2 - 1, 'y');
+    qtest::writeFile(dir.file("t.nc"), first + "\r\n" + second + "\r\nZ");
+    EXPECT_EQ(readLines(dir.file("t.nc")), (std::vector<std::string>{first + "\n", second + "\n", "Z"}));
+}
+
+TEST(TextFile, SizeAndTellCountStoredBytes) {
+    qtest::TempDir dir;
+    qtest::writeFile(dir.file("t.nc"), "G00\r\nX1\nY2\r\n");
+    TextFile in;
+    ASSERT_TRUE(in.open(dir.file("t.nc").c_str(), TextFile::Read));
+    EXPECT_EQ(in.size(), 12);
+    std::string line;
+    std::vector<long> positions;
+    while (in.readLine(line)) positions.push_back(in.tell());
+    EXPECT_EQ(positions, (std::vector<long>{5, 8, 12}));
+}
+
+TEST(TextFile, GetsReadsPiecesOfAtMostNMinusOneBytes) {
+    qtest::TempDir dir;
+    std::string longLine(600, 'a');
+    qtest::writeFile(dir.file("t.ini"), longLine + "\r\nb\r\n");
+    TextFile in;
+    ASSERT_TRUE(in.open(dir.file("t.ini").c_str(), TextFile::Read));
+    char buf[255];
+    std::vector<size_t> pieces;
+    while (in.gets(buf, sizeof buf)) pieces.push_back(std::string(buf).size());
+    EXPECT_EQ(pieces, (std::vector<size_t>{254, 254, 93, 2}));
+    EXPECT_EQ(in.tell(), 605);
+}
+
+TEST(TextFile, WritingTurnsLineFeedsIntoCrLf) {
+    qtest::TempDir dir;
+    TextFile out;
+    ASSERT_TRUE(out.open(dir.file("o.nc").c_str(), TextFile::Write));
+    EXPECT_TRUE(out.write("G00\nX1", 6));
+    EXPECT_TRUE(out.printf("Y%ld\n%s", 20L, "\n"));
+    EXPECT_TRUE(out.close());
+    EXPECT_EQ(qtest::readFile(dir.file("o.nc")), "G00\r\nX1Y20\r\n\r\n");
+    EXPECT_EQ(RemoveFile(dir.file("o.nc").c_str()), 0);
+    EXPECT_FALSE(qtest::fileExists(dir.file("o.nc")));
+    EXPECT_NE(RemoveFile(dir.file("o.nc").c_str()), 0);
+}
+
+TEST(TextFile, AFullDiskIsReportedAtTheLatestOnClose) {
+    TextFile out;
+    ASSERT_TRUE(out.open("/dev/full", TextFile::Write));
+    std::string block(1 << 20, 'x');  // more than the buffer: a write reaches the disk
+    EXPECT_FALSE(out.write(block));
+    EXPECT_FALSE(out.printf("%d\n", 1));
+    EXPECT_FALSE(out.close());
+
+    TextFile small;
+    ASSERT_TRUE(small.open("/dev/full", TextFile::Write));
+    small.write("x\n", 2);
+    EXPECT_FALSE(small.close());
+}
+
+TEST(TextFile, MissingFileDoesNotOpen) {
+    TextFile in;
+    EXPECT_FALSE(in.open("/nonexistent/dir/x.nc", TextFile::Read));
+    std::string line;
+    EXPECT_FALSE(in.readLine(line));
+    char buf[8];
+    EXPECT_EQ(in.gets(buf, sizeof buf), nullptr);
+}
+
+}  // namespace

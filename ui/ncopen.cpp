@@ -8,8 +8,8 @@
 
 namespace {
 
-// The path field holds at most this many bytes; a longer path is not cut
-// but replaced by the notice, so that no part of a wrong path is ever used.
+// The path field holds at most this many bytes. A longer path is replaced by
+// the notice, never cut: a cut path would name another file.
 constexpr long kLongestPath = 255;
 
 // The text up to the last "/" or "\" of the path; the whole text when none

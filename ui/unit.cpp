@@ -15,10 +15,10 @@ struct Method {
 
 // By the 1-based "value" of the method group; any other value is the first method.
 constexpr Method kMethods[] = {
-    {0, 1.0},                  // マイクロメートルに揃える。
-    {1, 1.0},                  // ミリメートルに揃える。
-    {0, 25.4},                 // 25.4倍にする。
-    {0, 0.03937007874015748},  // 1/25.4にする。
+    {0, 1.0},                  // to micrometres
+    {1, 1.0},                  // to millimetres
+    {0, 25.4},                 // inches to millimetres
+    {0, 0.03937007874015748},  // millimetres to inches: 1/25.4
 };
 
 int ChangeUnit() {

@@ -422,4 +422,21 @@ TEST_F(Settings, SecondFullResetFindsNoUserIni) {
     EXPECT_TRUE(qtest::controlsSensitive());
 }
 
+TEST_F(Settings, SettingsMenuItemsRunTheirProcedures) {
+    const std::pair<const char*, const char*> items[] = {
+        {"保存(W)", "ユーザー(起動時)設定ファイルを書き換えてよろしいですか？"},
+        {"最後に保存した状態へ戻す(R)", "ユーザー設定ファイルを読み込みますか？"},
+        {"一旦リセット(I)", "デフォルト設定ファイルを読み込みますか？"},
+        {"完全リセット(A)", "完全にインストール時へ戻します。"},
+    };
+    for (const auto& [label, question] : items) {
+        SCOPED_TRACE(label);
+        qtest::Boxes boxes;
+        ASSERT_TRUE(wstest::chooseMenuItem(newpull_002, label));
+        ASSERT_FALSE(boxes.calls().empty());
+        EXPECT_EQ(boxes.calls()[0].text, question);
+        EXPECT_TRUE(qtest::controlsSensitive());
+    }
+}
+
 }  // namespace

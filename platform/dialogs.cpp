@@ -41,7 +41,7 @@ public:
         message = new QLabel(this);
         bar = new QProgressBar(this);
         bar->setRange(0, 100);
-        bar->setTextVisible(false);
+        bar->setFormat(QStringLiteral("%p%"));
         cancel = new QPushButton(QStringLiteral("キャンセル"), this);
         cancel->setAutoDefault(false);
         layout->addWidget(message);

@@ -3,6 +3,7 @@
 #include <QGroupBox>
 #include <QTabBar>
 
+#include "platform/frame.h"
 #include "platform/impl.h"
 #include "platform/peers.h"
 #include "platform/sjis.h"
@@ -20,6 +21,7 @@ class TitledFormPeer : public Peer {
 public:
     explicit TitledFormPeer(WSCbase* owner) : Peer(owner) {
         box_ = new Hosted<QGroupBox>(owner, parentWidgetOf(owner));
+        styleTitledFrame(box_);
         widget_ = box_;
     }
     void apply(const std::string& name, const WSCvariant& v) override {

@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QRadioButton>
 
+#include "platform/frame.h"
 #include "platform/impl.h"
 #include "platform/peers.h"
 #include "platform/sjis.h"
@@ -17,7 +18,7 @@ constexpr int kMargin = 8;
 
 class GroupWidget : public Hosted<QGroupBox> {
 public:
-    GroupWidget(WSCbase* owner, QWidget* parent) : Hosted<QGroupBox>(owner, parent) {}
+    GroupWidget(WSCbase* owner, QWidget* parent) : Hosted<QGroupBox>(owner, parent) { styleTitledFrame(this); }
     std::vector<QAbstractButton*> items;
 
     // Items stacked at "menuItemHeight" each, or side by side for "orientation" 0.

@@ -91,9 +91,9 @@ TEST(Calculate, ExpressionTable) {
 }
 
 TEST(FixedText, FallsBackToExponentFormPastTheResultLength) {
-    EXPECT_EQ(FixedText(1e247, 6).size(), 255u);
-    EXPECT_EQ(FixedText(-1e246, 6).size(), 255u);
-    EXPECT_EQ(FixedText(1e248, 6), "1.000000e+248");
+    EXPECT_EQ(FixedText(5e247, 6).size(), 255u);
+    EXPECT_EQ(FixedText(-5e246, 6).size(), 255u);
+    EXPECT_EQ(FixedText(5e248, 6), "5.000000e+248");
     EXPECT_EQ(FixedText(2.5, 3), "2.500");
 }
 

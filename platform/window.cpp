@@ -20,7 +20,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* e) override {
         e->accept();
-        if (owner_->impl()->number("exit") != 0) QCoreApplication::quit();
+        if (owner_->impl()->number("exit") != 0) QCoreApplication::exit(0);
     }
 };
 

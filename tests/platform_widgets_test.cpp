@@ -8,6 +8,11 @@
 #include <utility>
 #include <vector>
 
+#include <QApplication>
+#include <QTimer>
+#include <QtTest/QTest>
+
+#include "platform/impl.h"
 #include "platform/sjis.h"
 #include "platform/testing.h"
 #include "platform/wsapp.h"
@@ -200,6 +205,22 @@ TEST_F(Widgets, MenuItemsRunTheirProcedureNameOnlyWhileTheBarIsSensitive) {
     bar->setProperty("det", 0L);
     EXPECT_FALSE(wstest::chooseMenuItem(pull, sj("開く(O)").c_str()));
     EXPECT_TRUE(log().empty());
+}
+
+TEST_F(Widgets, AltAndTheShortcutOpenTheMenuAndTheKeyChoosesAnItem) {
+    auto* bar = make<WSCmenuArea>(window_, "ptest_bar2", {{"width", 400L}, {"height", 28L}, {"vis", 1L}});
+    auto* menu = make<WSCpulldownMenu>(bar, "ptest_menu2",
+                                       {{"labelString", sj("設定(S)")}, {"shortcut", "S"}, {"vis", 1L},
+                                        {"menuItems", sj("戻す(R):reset:R:1,保存(W):write:W:2")}});
+    menu->addProcedureV("write", "wini", record, WSEV_NONE);
+    menu->addProcedureV("reset", "reini", recordStatus, WSEV_NONE);
+    show();
+    QTimer::singleShot(0, [] {
+        if (QWidget* popup = QApplication::activePopupWidget()) QTest::keyClick(popup, Qt::Key_W);
+    });
+    QTest::keyClick(window_->impl()->widget(), Qt::Key_S, Qt::AltModifier);
+    wstest::processEvents();
+    EXPECT_EQ(log(), (std::vector<std::string>{"ptest_menu2"}));
 }
 
 TEST_F(Widgets, LabelsShowAtMostMaxLengthCharacters) {

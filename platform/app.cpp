@@ -3,6 +3,9 @@
 #include <QClipboard>
 #include <QCursor>
 #include <QFontDatabase>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <cstdlib>
 #include <vector>
 
@@ -83,6 +86,12 @@ void startUp(int& argc, char** argv) {
     if (!qApp) {
         new QApplication(argc, argv);
         QApplication::setQuitOnLastWindowClosed(false);
+        // Standard buttons and dialogs of Qt in Japanese, as the system's
+        // users see them on their own desktop ("はい", "いいえ", the file dialog).
+        auto* translator = new QTranslator(qApp);
+        if (translator->load(QLocale(QLocale::Japanese, QLocale::Japan), "qtbase", "_",
+                             QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QApplication::installTranslator(translator);
         QFont base = QApplication::font();
         base.setFamilies(japaneseFaces());
         base.setPixelSize(13);

@@ -51,11 +51,13 @@ TEST(MessageBox, TheRealBoxHasNoOwnerAndBlocksNoWindow) {
     other.setVisible(1);
     QString caption, text;
     bool otherUsable = false, ownerless = false;
+    QString okText;
     whenBoxShown([&](QMessageBox* box) {
         caption = box->windowTitle();
         text = box->text();
         ownerless = box->parentWidget() == nullptr && box->icon() == QMessageBox::Information;
         otherUsable = QApplication::activeModalWidget() == nullptr && other.isSensitiveEffectively();
+        okText = box->button(QMessageBox::Ok)->text();
         box->button(QMessageBox::Ok)->click();
     });
     EXPECT_EQ(MessageBoxA(nullptr, sj("変換を\n中止しました。").c_str(), sj("情報").c_str(), MB_OK | MB_ICONINFORMATION),
@@ -64,6 +66,7 @@ TEST(MessageBox, TheRealBoxHasNoOwnerAndBlocksNoWindow) {
     EXPECT_EQ(text, QString::fromUtf8("変換を\n中止しました。"));
     EXPECT_TRUE(ownerless);
     EXPECT_TRUE(otherUsable);
+    EXPECT_EQ(okText, "OK");
 
     const struct {
         QMessageBox::StandardButton press;  // NoButton: the close box
@@ -71,6 +74,7 @@ TEST(MessageBox, TheRealBoxHasNoOwnerAndBlocksNoWindow) {
     } rows[] = {{QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}, {QMessageBox::NoButton, IDNO}};
     for (const auto& row : rows) {
         whenBoxShown([&](QMessageBox* box) {
+            EXPECT_EQ(box->button(QMessageBox::Yes)->text(), QString::fromUtf8("はい(&Y)"));
             if (row.press == QMessageBox::NoButton)
                 box->close();
             else

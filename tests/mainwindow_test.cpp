@@ -294,7 +294,8 @@ void bindProbes(std::integer_sequence<int, I...>) {
 }
 
 TEST_F(MainWindow, MenuItemsRunOnlyTheBindingsOfTheirProcedureName) {
-    bindProbes(std::make_integer_sequence<int, 12>());
+    static const bool bound = (bindProbes(std::make_integer_sequence<int, 12>()), true);
+    ASSERT_TRUE(bound);
     wstest::setFileDialogResponder([](const std::string&, std::string&) { return 0L; });
     struct Case {
         WSCpulldownMenu* menu;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <iterator>
 #include <string>
@@ -17,23 +18,40 @@
 
 namespace {
 
-// Set for a second run of this program whose template says the calculator
-// window was shown when the settings were saved.
-constexpr char kCalculatorShownRun[] = "QUOLVANE_STARTUP_CALCULATOR_SHOWN";
+// A second run of this program starts with another template in its working
+// folder; the variable names which. Its handler is queued before the start-up
+// runs, so it changes the template before the initialize procedure reads it.
+constexpr char kSecondRun[] = "QUOLVANE_STARTUP_TEMPLATE";
 
-// Queued before the start-up runs, so that it rewrites the template in the
-// run's working folder before the initialize procedure reads it.
+// The calculator window was shown when the settings were saved.
 void templateWithCalculatorShown() {
-    std::string ini = qtest::readFile("default.ini");
-    const std::string shown = "$6\n#1=1\n";
-    ini = ini.substr(0, ini.find("$6")) + shown;
-    qtest::writeFile("default.ini", ini);
+    const std::string ini = qtest::readFile("default.ini");
+    qtest::writeFile("default.ini", ini.substr(0, ini.find("$6")) + "$6\n#1=1\n");
 }
-const bool calculatorShownQueued = [] {
-    if (!std::getenv(kCalculatorShownRun)) return false;
-    WSGIappDev()->setInitHandler(templateWithCalculatorShown);
-    return true;
+// No settings file at all: the window keeps what its builder set.
+void noTemplate() { std::remove("default.ini"); }
+
+const std::string secondRun = [] {
+    const char* mode = std::getenv(kSecondRun);
+    if (!mode) return std::string();
+    WSGIappDev()->setInitHandler(std::string(mode) == "calculator" ? templateWithCalculatorShown : noTemplate);
+    return std::string(mode);
 }();
+
+// Runs the disabled test of that name in a second run of this program.
+void expectSecondRunPasses(const char* mode, const char* test) {
+    char self[4096];
+    const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+    ASSERT_GT(n, 0);
+    self[n] = '\0';
+    const std::string command = std::string(kSecondRun) + "=" + mode + " '" + self +
+                                "' --gtest_also_run_disabled_tests --gtest_filter=Startup." + test +
+                                " > second-run.log 2>&1";
+    const int status = std::system(command.c_str());
+    const std::string log = qtest::readFile("second-run.log");
+    EXPECT_EQ(status, 0) << log;
+    EXPECT_NE(log.find("[  PASSED  ] 1 test."), std::string::npos) << log;
+}
 
 TEST(Startup, ToolkitIsPreparedBeforeTheWindows) {
     EXPECT_STREQ(WSGIappDev()->getInstanceName(), "Quolvane");
@@ -65,25 +83,43 @@ TEST(Startup, HandlerGivenAfterStartRunsAtOnce) {
 // The initialize procedure runs after both builders: a saved setting that
 // shows the calculator window takes effect at start-up.
 TEST(Startup, SavedCalculatorWindowIsShownAtStart) {
-    char self[4096];
-    const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-    ASSERT_GT(n, 0);
-    self[n] = '\0';
-    const std::string command = std::string(kCalculatorShownRun) + "=1 '" + self +
-                                "' --gtest_also_run_disabled_tests --gtest_filter=Startup.DISABLED_SecondRun"
-                                " > startup-second-run.log 2>&1";
-    const int status = std::system(command.c_str());
-    const std::string log = qtest::readFile("startup-second-run.log");
-    EXPECT_EQ(status, 0) << log;
-    EXPECT_NE(log.find("[  PASSED  ] 1 test."), std::string::npos) << log;
+    expectSecondRunPasses("calculator", "DISABLED_CalculatorShown");
 }
 
-TEST(Startup, DISABLED_SecondRun) {
-    ASSERT_TRUE(calculatorShownQueued);
+TEST(Startup, DISABLED_CalculatorShown) {
+    ASSERT_EQ(secondRun, "calculator");
     ASSERT_NE(newwin001, nullptr);
     EXPECT_EQ(newwin001->getProperty("vis").toInt(), 1);
     EXPECT_TRUE(newwin001->isShownEffectively());
     EXPECT_TRUE(newwin000->isShownEffectively());
+}
+
+TEST(Startup, WithoutSettingsTheWindowShowsItsBuiltValues) {
+    expectSecondRunPasses("none", "DISABLED_BuiltValues");
+}
+
+TEST(Startup, DISABLED_BuiltValues) {
+    ASSERT_EQ(secondRun, "none");
+    struct Case {
+        WSCbase* w;
+        const char* property;
+        const char* value;
+    };
+    const Case cases[] = {
+        {newvifi_001, "labelString", ""},  {newvifi_013, "labelString", "50"}, {newradi_014, "value", "1"},
+        {newchec_026, "value", "1"},       {newinde_001, "value", "0"},        {newvifi_000, "labelString", "0"},
+        {newvifi_003, "labelString", "0"}, {newvifi_004, "labelString", "0"},  {newvifi_007, "labelString", "1"},
+        {newinde_002, "value", "0"},       {newvifi_016, "labelString", "0"},  {newvifi_017, "labelString", "0"},
+        {newvifi_018, "labelString", "0"}, {newradi_022, "value", "3"},        {newvifi_050, "labelString", "90"},
+        {newvifi_035, "labelString", "1"}, {newinde_026, "value", "0"},        {newradi_004, "value", "3"},
+        {newvifi_019, "labelString", "0"}, {newinde_023, "value", "0"},        {newradi_001, "value", "1"},
+        {newvifi_012, "labelString", "1"}, {newvifi_024, "labelString", "1"},  {newvifi_025, "labelString", "1"},
+        {newinde_000, "value", "0"},       {newwin001, "vis", "0"},
+    };
+    for (const Case& c : cases)
+        EXPECT_STREQ(c.w->getProperty(c.property).toString(), c.value) << c.w->getInstanceName();
+    EXPECT_TRUE(newtfor_000->isShownEffectively());
+    EXPECT_FALSE(newtfor_001->isShownEffectively());
 }
 
 void first(WSCbase*) {}

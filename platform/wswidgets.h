@@ -61,6 +61,7 @@ public:
 
 // Tab form: "menuItems" are the tab captions; "value" the 0-based page shown.
 // A direct child belongs to the page whose 1-based number is its "userValue".
+// A "value" with no tab (negative or past the last) shows no page at all.
 class WSCindexForm : public WSCform {
 public:
     WSCindexForm(WSCbase* parent, const char* instanceName);

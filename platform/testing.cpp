@@ -2,11 +2,7 @@
 #include "platform/testing.h"
 
 #include <QApplication>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
-#include <QPushButton>
 #include <QTabBar>
 #include <QtTest/QTest>
 

@@ -39,14 +39,9 @@ public:
     QString shownText() const override { return widget_->windowTitle(); }
 };
 
-class DialogWidget : public Hosted<QDialog> {
-public:
-    DialogWidget(WSCbase* owner, QWidget* parent) : Hosted<QDialog>(owner, parent) {}
-};
-
 class DialogPeer : public Peer {
 public:
-    explicit DialogPeer(WSCbase* owner) : Peer(owner) { widget_ = new DialogWidget(owner, dialogParent(owner)); }
+    explicit DialogPeer(WSCbase* owner) : Peer(owner) { widget_ = new Hosted<QDialog>(owner, dialogParent(owner)); }
     bool isTopLevel() const override { return true; }
     void apply(const std::string& name, const WSCvariant& v) override {
         if (name == "titleString") widget_->setWindowTitle(fromSjis(v.toString()));

@@ -16,8 +16,8 @@ constexpr char kKeys[] = "0123456789+-*/().DAX\x82";
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::Start();
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    fuzz::Start(argc, argv);
     return 0;
 }
 

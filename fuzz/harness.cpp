@@ -6,8 +6,10 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "core/qv.h"
 #include "platform/msgbox.h"
@@ -29,11 +31,39 @@ void RemoveFolder() {
     if (std::system(cmd.c_str()) != 0) std::fprintf(stderr, "fuzz: %s left behind\n", folder.c_str());
 }
 
+// libFuzzer reads its arguments after this start, which changes the working
+// folder: corpus folders, inputs and the paths of flags given relative to the
+// caller's folder are made absolute first.
+void KeepPathsAbsolute(int argc, char** argv) {
+    static std::vector<std::string> kept;
+    kept.reserve(static_cast<std::size_t>(argc));
+    char cwd[4096];
+    if (!getcwd(cwd, sizeof cwd)) return;
+    static const char* const pathFlags[] = {"-dict=", "-artifact_prefix=", "-exact_artifact_path=",
+                                            "-seed_inputs=", "-features_dir=", "-mutation_graph_file="};
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        std::size_t at = 0;
+        if (arg[0] == '-') {
+            at = std::string::npos;
+            for (const char* flag : pathFlags)
+                if (arg.rfind(flag, 0) == 0) at = std::strlen(flag);
+            if (at == std::string::npos) continue;
+        }
+        if (at >= arg.size() || arg[at] == '/') continue;
+        kept.push_back(arg.substr(0, at) + cwd + "/" + arg.substr(at));
+        argv[i] = kept.back().data();
+    }
+}
+
 }  // namespace
 
-void Start() {
+void Start(int* argc, char*** argv) {
     if (!folder.empty()) return;
+    KeepPathsAbsolute(*argc, *argv);
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // The plainest style: painting the progress dialog is most of a run's cost.
+    setenv("QT_STYLE_OVERRIDE", "windows", 1);
 
     // A memory file system keeps the file work of every run cheap.
     struct stat st;
@@ -55,10 +85,16 @@ void Start() {
 
     // The toolkit keeps the argument count and vector for the application's
     // life; libFuzzer's own flags are none of its business.
-    static int argc = 1;
+    static int appArgc = 1;
     static char name[] = "quolvane-fuzz";
-    static char* argv[] = {name, nullptr};
-    wstest::startApplication(argc, argv);
+    static char* appArgv[] = {name, nullptr};
+    wstest::startApplication(appArgc, appArgv);
+    // Nothing under test depends on the windows' looks: the main window stays
+    // hidden and the progress dialog is kept tiny and, between runs, shown, so
+    // that painting them costs least.
+    newwin000->setProperty("vis", WSCvariant(0));
+    newwork_000->setProperty("width", WSCvariant(1));
+    newwork_000->setProperty("height", WSCvariant(1));
     OkOpe();
     TakeBoxCount();
 }
@@ -125,7 +161,6 @@ std::string WorkFile(const char* tag) {
 }
 
 void EndRun() {
-    newwork_000->setProperty("vis", WSCvariant(0));
     OkOpe();
     CancelAtUpdate(0);
 }

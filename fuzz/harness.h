@@ -13,8 +13,9 @@ class WSCbase;
 namespace fuzz {
 
 // Starts the application (once per process) in a new working folder that
-// holds the shipped default.ini, with every message box answered.
-void Start();
+// holds the shipped default.ini, with every message box answered. Takes
+// libFuzzer's arguments, whose relative paths it makes absolute.
+void Start(int* argc, char*** argv);
 // The working folder and the NC input file in it.
 const std::string& Folder();
 const std::string& InputPath();
@@ -49,7 +50,9 @@ RunControl Control(uint8_t byte, const char* moveTag, const char* copyLetters);
 
 // Work-file name that the frame derives from the input path and a tag.
 std::string WorkFile(const char* tag);
-// Hides the progress dialog and unlocks the controls, as the procedures do.
+// Unlocks the controls, as the procedures do, and stops any pending cancel.
+// The progress dialog stays as the run left it: hiding and showing it for
+// every input would cost more than the run.
 void EndRun();
 bool ControlsSensitive();
 

@@ -12,12 +12,12 @@
 namespace {
 
 constexpr const char* kTags[] = {"pc", "rc", "sc", "pc"};
-constexpr const char* kHeights[] = {"50", "50.0", "-5", "abc", "0.0005", "2147483.647", "1e12", ""};
+constexpr const char* kHeights[] = {"50", "50.0", "-5", "abc", "0.0005", "1e12", "-1e300", ""};
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::Start();
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    fuzz::Start(argc, argv);
     return 0;
 }
 
@@ -54,7 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::Check(fuzz::ReadFile(copyPath) == copy, "the copy file was changed");
     if (result == 1) {
         const std::string linked = fuzz::ReadFile(linkedPath);
-        fuzz::Check(linked.size() >= 7 && linked.compare(linked.size() - 7, 7, "M30\r\n%\r\n") == 0,
+        const std::string end = "M30\r\n%\r\n";
+        fuzz::Check(linked.size() >= end.size() && linked.compare(linked.size() - end.size(), end.size(), end) == 0,
                     "a linked file that does not end with M30 and %");
         fuzz::Check(shown == 0, "success with a message box");
     } else {

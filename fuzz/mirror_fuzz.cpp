@@ -13,8 +13,8 @@ constexpr const char* kOffsets[] = {"0", "12.5", "-3", "0.0005", "abc", "1e9", "
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::Start();
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    fuzz::Start(argc, argv);
     return 0;
 }
 

@@ -2,8 +2,8 @@
 #include "fuzz/harness.h"
 #include "ui/settings.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::Start();
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    fuzz::Start(argc, argv);
     return 0;
 }
 

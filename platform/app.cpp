@@ -6,6 +6,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <clocale>
 #include <cstdlib>
 #include <vector>
 
@@ -86,6 +87,10 @@ void startUp(int& argc, char** argv) {
     if (!qApp) {
         new QApplication(argc, argv);
         QApplication::setQuitOnLastWindowClosed(false);
+        // QApplication takes the user's locale for the C library; the system
+        // reads and writes numbers with atof, strtod and printf, which must
+        // keep the decimal point whatever the desktop's language.
+        std::setlocale(LC_NUMERIC, "C");
         // Standard buttons and dialogs of Qt in Japanese, as the system's
         // users see them on their own desktop ("はい", "いいえ", the file dialog).
         auto* translator = new QTranslator(qApp);

@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr char kLetters[kWords + 1] = "XYZIJK";
-
 // The word an address letter fills, or -1 for G and every other byte.
 constexpr int WordOf(char c) {
     switch (c) {
@@ -45,32 +43,29 @@ bool TakeCode(NcBlock& b, double g, bool distanceIsOther) {
     return true;
 }
 
-void AppendNumber(std::string& out, char letter, long v) {
-    char buf[24];
-    buf[0] = letter;
-    const auto r = std::to_chars(buf + 1, buf + sizeof buf, v);
-    out.append(buf, r.ptr);
-}
-
 }  // namespace
 
 int ReadBlock(strpoint& sp, NcBlock& b, bool distanceIsOther) {
     const std::string& line = sp.line;
-    const int n = static_cast<int>(line.size());
-    for (sp.pos = 0; sp.pos < n; ++sp.pos) {
-        const char c = line[sp.pos];
-        if (c == '(') {
+    const char* const s = line.data();
+    const std::size_t n = line.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const ByteClass c = ClassOf(s[i]);
+        if (c == kDropped || c == kOtherLetter || c == kLineBreak) continue;
+        if (c == kRemarkOpen) {
             // Nothing inside a remark is a word.
-            sp.pos = static_cast<int>(RemarkEnd(line, sp.pos)) - 1;
+            i = RemarkEnd(line, i) - 1;
             continue;
         }
-        const int w = WordOf(c);
-        if (w < 0 && c != 'G') continue;
+        const char letter = s[i];
+        sp.pos = static_cast<int>(i);
         const int kind = GetVal(&sp);
         if (kind < 0) return -1;
-        if (w < 0) {
+        i = static_cast<std::size_t>(sp.pos);  // on the value's last byte
+        if (c == kCodeLetter) {
             if (!TakeCode(b, sp.value, distanceIsOther)) return -1;
         } else {
+            const int w = WordOf(letter);
             b.value[w] = kind == 1 ? sp.value : sp.value / 1000;
             b.present[w] = true;
         }
@@ -84,28 +79,16 @@ bool AdjustBlock(NcBlock& b) {
     return true;
 }
 
-void AppendCode(std::string& out, double code, bool swapSide) {
+void AppendCode(LineOut& out, double code, bool swapSide) {
     if (swapSide && (code == 41 || code == 42)) code = 83 - code;
-    char buf[64];
+    char buf[32];
     if (code == std::trunc(code)) {
         const int len = std::snprintf(buf, sizeof buf, "G%.f", code);
-        out.append(buf, static_cast<std::size_t>(len) < sizeof buf ? len : sizeof buf - 1);
+        out.put(buf, static_cast<std::size_t>(len) < sizeof buf ? static_cast<std::size_t>(len) : sizeof buf - 1);
         return;
     }
     // The shortest text that reads back as the same number: G54.1 stays G54.1.
     buf[0] = 'G';
     const auto r = std::to_chars(buf + 1, buf + sizeof buf, code, std::chars_format::fixed);
-    out.append(buf, r.ptr);
-}
-
-void AppendModeCode(std::string& out, int code) { AppendNumber(out, 'G', code); }
-
-void AppendMotion(std::string& out, int code) {
-    out += "G0";
-    out += static_cast<char>('0' + code);
-}
-
-void AppendWords(std::string& out, const NcBlock& b, Word first) {
-    for (int w = first; w < first + 3; ++w)
-        if (b.present[w]) AppendNumber(out, kLetters[w], b.um[w]);
+    out.put(buf, static_cast<std::size_t>(r.ptr - buf));
 }

@@ -174,7 +174,8 @@ private:
         return plane == axis_->converted[0] ? axis_->converted[1] : axis_->converted[0];
     }
 
-    void write(const std::string& line, const NcBlock& b, std::string& out) {
+    void write(const std::string& line, const NcBlock& b, std::string& text) {
+        LineOut& out = out_;
         const bool exchanged = axis_ && (axis_->exchanged[modes_.plane - 17] & quarter_);
         auto pending = [&] {
             if (modes_.planePending) AppendModeCode(out, writtenPlane());
@@ -199,6 +200,7 @@ private:
                 break;
             }
         });
+        out.finish(text);
     }
 
     const int copyNumber_;
@@ -207,6 +209,7 @@ private:
     double turn_ = 0;
     Quarter quarter_ = kOff;
     Modes modes_;
+    LineOut out_;
 };
 
 }  // namespace

@@ -40,7 +40,7 @@ public:
         plane_ = plane >= 1 && plane <= 3 ? &kPlanes[plane - 1] : nullptr;
     }
 
-    int rewrite(strpoint& sp, std::string& out) override {
+    int rewrite(strpoint& sp, std::string& text) override {
         NcBlock b;
         if (ReadBlock(sp, b, false) < 0) return -1;
         if (b.distance >= 0) modes_.distance = b.distance;
@@ -55,6 +55,7 @@ public:
         if (!AdjustBlock(b)) return -1;
 
         const bool exchanged = plane_ && modes_.plane != plane_->ownPlane;
+        LineOut& out = out_;
         WriteBlock(sp.line, out, [&](Group g) {
             switch (g) {
             case Group::G:
@@ -67,6 +68,7 @@ public:
             case Group::IJK: AppendWords(out, b, kI); break;
             }
         });
+        out.finish(text);
         return 1;
     }
 
@@ -74,6 +76,7 @@ private:
     double offset_ = 0;
     const PlaneRow* plane_ = nullptr;
     Modes modes_;
+    LineOut out_;
 };
 
 }  // namespace

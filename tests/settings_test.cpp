@@ -407,6 +407,19 @@ TEST_F(Settings, ProceduresAskTellAndUnlock) {
     }
 }
 
+TEST_F(Settings, SaveThatCannotBeWrittenToItsEndSaysSo) {
+    // user.ini on a full device: it opens, but no write reaches the disk.
+    std::filesystem::create_symlink("/dev/full", kUserIni);
+    qtest::Boxes boxes;
+    boxes.answer(IDYES);
+    wini(nullptr);
+    ASSERT_EQ(boxes.texts().size(), 2u);
+    EXPECT_EQ(boxes.texts()[1],
+              "ERROR=22\nQuolvane以外の原因でファイルを編集できません。\n・他のソフトで設定ファイルを開いていませんか？\n"
+              "・ファイル作成権限はありますか？");
+    EXPECT_TRUE(qtest::controlsSensitive());
+}
+
 TEST_F(Settings, SecondFullResetFindsNoUserIni) {
     writeIni(kUserIni, "$1\n#2=11\n");
     qtest::Boxes boxes;

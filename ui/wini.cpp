@@ -9,6 +9,12 @@
 #include "ui/procs.h"
 #include "ui/settings.h"
 
+namespace {
+const char kTextCannotEdit[] =
+    "ERROR=22\nQuolvane以外の原因でファイルを編集できません。\n"
+    "・他のソフトで設定ファイルを開いていませんか？\n・ファイル作成権限はありますか？";
+}  // namespace
+
 void wini(WSCbase*) {
     NgOpe();
     TextFile tmpl;
@@ -25,9 +31,7 @@ void wini(WSCbase*) {
     }
     TextFile user;
     if (!user.open(kUserIni, TextFile::Write)) {
-        NoticeDirect(
-            "ERROR=22\nQuolvane以外の原因でファイルを編集できません。\n"
-            "・他のソフトで設定ファイルを開いていませんか？\n・ファイル作成権限はありますか？");
+        NoticeDirect(kTextCannotEdit);
         tmpl.close();
         OkOpe();
         return;
@@ -55,7 +59,9 @@ void wini(WSCbase*) {
         }
     }
     tmpl.close();
-    user.close();
+    // A user.ini that could not be written to its end (a full disk) is no
+    // save: say so rather than end as if it had worked.
+    if (!user.close()) NoticeDirect(kTextCannotEdit);
     OkOpe();
 }
 

@@ -394,7 +394,9 @@ TEST_F(FaultSweep, InputOrCopyGoneBetweenCopies) {
             });
             EXPECT_EQ(o.boxes, row.boxes);
             EXPECT_EQ(o.files, row.files);
-            if (row.removed != "part.nc") EXPECT_TRUE(o.inputKept);
+            if (row.removed != "part.nc") {
+                EXPECT_TRUE(o.inputKept);
+            }
             expectClosed(o);
         }
     }

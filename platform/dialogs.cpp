@@ -128,4 +128,10 @@ void WSCworkingDialog::setValue(unsigned short value) {
     if (auto& observer = ws::progressObserver())
         if (observer(value)) dialog->cancel->click();
     QCoreApplication::processEvents();
+#if defined(__x86_64__)
+    // Painting the dialog can leave the upper halves of the vector registers
+    // in use; until they are cleared, the transformation's floating-point code
+    // that runs next pays a penalty on every instruction (several times slower).
+    if (__builtin_cpu_supports("avx")) asm volatile("vzeroupper");
+#endif
 }

@@ -88,6 +88,7 @@ public:
     }
 
     int rewrite(strpoint& sp, std::string& out) override {
+        // No turn: the work file repeats the input, and no line counts.
         if (turn_ == 0) {
             out += sp.line;
             return 0;
@@ -95,6 +96,7 @@ public:
         NcBlock b;
         if (ReadBlock(sp, b, true) < 0) return -1;
         takeModes(b);
+        // A line without words is copied; its codes wait for the next words.
         if (!b.hasWords() && b.otherCount == 0) {
             out += sp.line;
             return 0;
@@ -214,6 +216,8 @@ private:
 
 }  // namespace
 
+// Writes the rotated NC file of the path field (move mode "rm", copy n "rc").
+// 1 when complete; -1 after a reported failure, its work file removed.
 int RevoCpy(int index, int mode) {
     Rotation rotation(index);
     return RunFrame(kRotation, index, mode, rotation);

@@ -54,6 +54,8 @@ public:
         }
         if (!AdjustBlock(b)) return -1;
 
+        // Seen from a plane that holds the reflected axis, arcs turn the other
+        // way and the tool stands on the other side of the path.
         const bool exchanged = plane_ && modes_.plane != plane_->ownPlane;
         LineOut& out = out_;
         WriteBlock(sp.line, out, [&](Group g) {
@@ -81,6 +83,8 @@ private:
 
 }  // namespace
 
+// Writes the mirrored NC file of the path field (move mode "sm", copy n "sc").
+// 1 when complete; -1 after a reported failure, its work file removed.
 int SymmCpy(int index, int mode) {
     Mirror mirror;
     return RunFrame(kMirror, index, mode, mirror);

@@ -3,6 +3,7 @@
 // micrometres or as millimetres with three decimals.
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 
 #include "core/qv.h"
@@ -45,6 +46,32 @@ constexpr PlaneRule kPlaneRules[3] = {
     {0, 2, 2, 43, "G18場合はXとZの倍率を同じにしてください。"},
     {1, 2, 2, 44, "G19場合はYとZの倍率を同じにしてください。"},
 };
+
+// Writes the letter and v as "%c%.3f" does, without its cost: the exact
+// product v * 1000 (exact in the extended type) rounded to the nearest
+// integer, ties to even as printf rounds, with three decimals. Values too
+// large for that go to printf itself.
+char* writeMillimetres(char* out, std::size_t size, char letter, double v) {
+    const long double p = static_cast<long double>(v) * 1000.0L;
+    if (!(std::fabs(p) < 0x1p62L)) {
+        const int len = std::snprintf(out, size, "%c%.3f", letter, v);
+        return out + (len < static_cast<int>(size) ? len : static_cast<int>(size) - 1);
+    }
+    const long double a = std::fabs(p);
+    long long r = static_cast<long long>(a);
+    const long double rest = a - static_cast<long double>(r);  // exact
+    if (rest > 0.5L || (rest == 0.5L && (r & 1))) ++r;
+    char* at = out;
+    *at++ = letter;
+    if (std::signbit(v)) *at++ = '-';  // printf writes "-0.000" for a small negative value
+    at = std::to_chars(at, out + size, r / 1000).ptr;
+    const int frac = static_cast<int>(r % 1000);
+    *at++ = '.';
+    *at++ = static_cast<char>('0' + frac / 100);
+    *at++ = static_cast<char>('0' + frac / 10 % 10);
+    *at++ = static_cast<char>('0' + frac % 10);
+    return at;
+}
 
 class ScaleRewriter : public LineRewriter {
 public:
@@ -108,8 +135,7 @@ private:
             text[0] = letter;
             end = std::to_chars(text + 1, text + sizeof text, um).ptr;
         } else {
-            const int len = std::snprintf(text, sizeof text, "%c%.3f", letter, v);
-            end = text + (len < static_cast<int>(sizeof text) ? len : static_cast<int>(sizeof text) - 1);
+            end = writeMillimetres(text, sizeof text, letter, v);
         }
         out.append(text, end);
         return 0;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "core/ncword.h"
 #include "core/qv.h"
 
 namespace {
@@ -12,51 +13,54 @@ namespace {
 // Digits, "-" and "." make up a value; any mix of them is collected.
 inline bool isValueByte(char c) { return (c >= '0' && c <= '9') || c == '-' || c == '.'; }
 
-constexpr int kMaxValueBytes = 16;
-
 // The exact product v * 1000 needs 53 + 10 bits; the extended type holds it
 // without rounding, so a double lying just below a half rounds down.
 static_assert(std::numeric_limits<long double>::digits >= 63, "exact micrometre products need 63 bits");
 
-// v * 1000 rounded half away from zero, from the exact product.
-long double roundedMicrometres(double v) {
-    const double p = v * 1000.0;
-    const double a = std::fabs(p);
-    // Far from a half (farther than the double product's own error) the
-    // rounded double product gives the same integer as the exact one.
-    if (a < 0x1p40) {
-        const double f = a - std::floor(a);
-        if (std::fabs(f - 0.5) > 0x1p-10) return std::copysign(std::floor(a + 0.5), p);
+// v * 1000 rounded half away from zero, from the exact product, into *r;
+// false for NaN and for magnitudes from 2^62 on.
+bool roundedMicrometres(double v, long long* r) {
+    long um;
+    if (ncword::roundUsual(v, &um)) {
+        *r = um;
+        return true;
     }
-    return std::roundl(static_cast<long double>(v) * 1000.0L);
+    const long double exact = static_cast<long double>(v) * 1000.0L;
+    if (!(std::fabs(exact) < 0x1p62L)) return false;
+    *r = std::llroundl(exact);
+    return true;
 }
 
 }  // namespace
 
 int GetVal(strpoint* sp) {
     const std::string& s = sp->line;
-    std::size_t i = static_cast<std::size_t>(sp->pos) + 1;
-    if (i >= s.size() || !isValueByte(s[i])) {
+    const std::size_t start = static_cast<std::size_t>(sp->pos) + 1;
+    ncword::Value usual;
+    if (ncword::readUsual(s, static_cast<std::size_t>(sp->pos), &usual)) {
+        sp->value = usual.value;
+        sp->pos = static_cast<int>(usual.last);
+        return usual.point ? 1 : 0;
+    }
+    if (start >= s.size() || !isValueByte(s[start])) {
         MBoxError(13, "このNCデータは読み込みません。");
         return -1;
     }
-    char text[kMaxValueBytes];
-    int n = 0;
+    std::size_t end = start;
     bool point = false;
-    for (; i < s.size() && isValueByte(s[i]); ++i) {
-        if (n == kMaxValueBytes) {
+    for (; end < s.size() && isValueByte(s[end]); ++end) {
+        if (end - start == ncword::kMaxValueBytes) {
             MBoxError(12, "一つの値は16桁までです。");
             return -1;
         }
-        point = point || s[i] == '.';
-        text[n++] = s[i];
+        point = point || s[end] == '.';
     }
     // Like atof: the longest leading number counts ("1.2.3" is 1.2, "1-2" is
     // 1); a text that starts no number ("--1", "-", ".") is 0.
     double v = 0;
-    std::from_chars(text, text + n, v);
+    std::from_chars(s.data() + start, s.data() + end, v);
     sp->value = v;
-    sp->pos = static_cast<int>(i - 1);
+    sp->pos = static_cast<int>(end - 1);
     return point ? 1 : 0;
 }
 
@@ -69,17 +73,16 @@ std::size_t RemarkEnd(const std::string& line, std::size_t open) {
 }
 
 long Adjust(double v) {
-    const long double r = roundedMicrometres(v);
-    // Beyond the system's range: saturate rather than convert out of range.
-    if (std::isnan(r)) return 0;
-    if (r >= static_cast<long double>(std::numeric_limits<long>::max())) return std::numeric_limits<long>::max();
-    if (r <= static_cast<long double>(std::numeric_limits<long>::min())) return std::numeric_limits<long>::min();
-    return static_cast<long>(r);
+    long long r;
+    if (roundedMicrometres(v, &r)) return static_cast<long>(r);
+    // Far beyond the system's range: saturate rather than convert out of range.
+    if (std::isnan(v)) return 0;
+    return v > 0 ? std::numeric_limits<long>::max() : std::numeric_limits<long>::min();
 }
 
 bool AdjustInRange(double v, long* um) {
-    const long double r = roundedMicrometres(v);
-    if (!(r >= INT32_MIN && r <= INT32_MAX)) {  // also refuses NaN
+    long long r;
+    if (!roundedMicrometres(v, &r) || r < INT32_MIN || r > INT32_MAX) {
         MBoxError(kErrOutOfRange, kBodyOutOfRange);
         return false;
     }

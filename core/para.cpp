@@ -1,23 +1,28 @@
 // Parallel shift: every X, Y and Z word in absolute positioning moves by the
 // page's pitch times the copy number; every X, Y and Z word is written anew
 // as whole micrometres, every other byte stays where it stands.
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdlib>
+#include <vector>
 
+#include "core/ncword.h"
 #include "core/qv.h"
 #include "ui/newwin000.h"
 
 namespace {
 
-// What a byte means to the shift; the walk copies runs of plain bytes whole.
-enum ByteKind : unsigned char { Plain, Axis, GCode, Remark };
+// What a byte means to the shift. Plain bytes are copied as runs; the NUL
+// that ends every line's text stops a run at the end of the line.
+enum ByteKind : unsigned char { Plain, Axis, GCode, Remark, Nul };
 
 constexpr std::array<ByteKind, 256> kByteKinds = [] {
     std::array<ByteKind, 256> t{};
     t['X'] = t['Y'] = t['Z'] = Axis;
     t['G'] = GCode;
     t['('] = Remark;
+    t[0] = Nul;
     return t;
 }();
 
@@ -32,48 +37,50 @@ public:
     }
 
     int rewrite(strpoint& sp, std::string& out) override {
-        const std::string& s = sp.line;
-        const std::size_t n = s.size();
-        std::size_t i = 0;
-        while (i < n) {
-            std::size_t run = i;
-            while (run < n && kByteKinds[static_cast<unsigned char>(s[run])] == Plain) ++run;
-            out.append(s, i, run - i);
-            if (run == n) break;
-            i = run;
-            switch (kByteKinds[static_cast<unsigned char>(s[i])]) {
-                case Remark: {
+        const char* const s = sp.line.data();
+        const std::size_t n = sp.line.size();
+        // A word of two bytes or more becomes at most 12 ("X-2147483648");
+        // every other byte stays one byte.
+        if (buffer_.size() < 6 * n + 1) buffer_.resize(6 * n + 1);
+        char* w = buffer_.data();
+        std::size_t copied = 0;  // bytes before this are written
+        for (std::size_t i = 0;;) {
+            while (kByteKinds[static_cast<unsigned char>(s[i])] == Plain) ++i;
+            if (i >= n) break;
+            const char c = s[i];
+            switch (kByteKinds[static_cast<unsigned char>(c)]) {
+                case Remark:
                     // A remark is carried unread: no word in it moves.
-                    const std::size_t end = RemarkEnd(s, i);
-                    out.append(s, i, end - i);
-                    i = end;
+                    i = RemarkEnd(sp.line, i);
                     break;
-                }
                 case GCode:
                     // G90 / G91 switch the distance mode from here on; the code
                     // itself is copied like any other text.
                     if (i + 2 < n && s[i + 1] == '9' && (s[i + 2] == '0' || s[i + 2] == '1'))
                         absolute_ = s[i + 2] == '0';
-                    out.push_back(s[i++]);
+                    ++i;
                     break;
-                default: {
-                    const char letter = s[i];
-                    sp.pos = static_cast<int>(i);
-                    const int kind = GetVal(&sp);
+                case Axis: {
+                    ncword::Value word;
+                    const int kind = ncword::readValue(sp, i, &word);
                     if (kind == -1) return -1;
-                    double v = kind == 0 ? sp.value / 1000 : sp.value;
-                    if (absolute_) v += pitch_[letter - 'X'];
+                    double v = kind == 0 ? word.value / 1000 : word.value;
+                    if (absolute_) v += pitch_[c - 'X'];
                     long um;
-                    if (!AdjustInRange(v, &um)) return -1;
-                    char text[24];
-                    text[0] = letter;
-                    char* end = std::to_chars(text + 1, text + sizeof text, um).ptr;
-                    out.append(text, end);
-                    i = static_cast<std::size_t>(sp.pos) + 1;
+                    if (!ncword::toMicrometres(v, &um)) return -1;
+                    w = std::copy(s + copied, s + i, w);
+                    *w++ = c;
+                    w = std::to_chars(w, w + 11, um).ptr;
+                    i = copied = word.last + 1;
                     break;
                 }
+                default:  // a NUL inside the line: carried like any byte
+                    ++i;
+                    break;
             }
         }
+        w = std::copy(s + copied, s + n, w);
+        out.append(buffer_.data(), w);
         return 1;
     }
 
@@ -81,6 +88,7 @@ private:
     double copyNumber_;
     double pitch_[3] = {0, 0, 0};  // X, Y, Z in millimetres, already times n
     bool absolute_ = true;         // G90 at the start of every run
+    std::vector<char> buffer_;     // the line being written; as long as the longest
 };
 
 constexpr FrameKind kShiftFrame{"pm", "pc", 9, 8};

@@ -104,3 +104,34 @@ TEST_F(Fig, FrameFailuresCarryItsNumbers) {
 }
 
 }  // namespace
+
+namespace {
+
+// Millimetres are written as "%.3f" writes them, whatever the value.
+TEST_F(Fig, MillimetresAsPrintfWritesThem) {
+    unsigned seed = 7;
+    auto next = [&seed] { return seed = seed * 1103515245u + 12345u, (seed >> 8) & 0xffffff; };
+    std::string in, out;
+    for (int i = 0; i < 3000; ++i) {
+        char word[64];
+        double v;
+        if (i % 2) {
+            const long um = static_cast<long>(next()) * (i % 4 == 1 ? 1 : -1) * (i % 7 + 1);
+            std::snprintf(word, sizeof word, "%ld", um);
+            v = static_cast<double>(um) / 1000;
+        } else {
+            std::snprintf(word, sizeof word, "%d.%04u", static_cast<int>(next() % 20000) - 10000, next() % 10000);
+            v = std::atof(word);
+        }
+        in += std::string("X") + word + "\n";
+        char expected[64];
+        std::snprintf(expected, sizeof expected, "X%.3f\r\n", v);
+        out += expected;
+    }
+    input(in + "X.0625\nX-.0625\nX1234567890123.5\n");
+    out += "X0.062\r\nX-0.062\r\nX1234567890123.500\r\n";  // ties to even, as printf
+    EXPECT_EQ(Figure(1, {1, 1, 1}, "uni"), 1);
+    EXPECT_EQ(output("part_uni.ncd"), out);
+}
+
+}  // namespace

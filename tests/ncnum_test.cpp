@@ -189,3 +189,46 @@ TEST(CePoint, TurnsCounterClockwise) {
 }
 
 }  // namespace
+
+namespace {
+
+// The value of any text of digits, "-" and "." is the one atof gives it.
+TEST(GetVal, AgreesWithAtofOnEveryForm) {
+    unsigned seed = 12345;
+    auto next = [&seed] { return seed = seed * 1103515245u + 12345u, (seed >> 16) & 0x7fff; };
+    const char alphabet[] = "0123456789012345678901234567890123456789-.";
+    for (int round = 0; round < 200000; ++round) {
+        const int len = 1 + static_cast<int>(next() % 16);
+        std::string text;
+        for (int i = 0; i < len; ++i) text += alphabet[next() % (sizeof alphabet - 1)];
+        strpoint sp;
+        sp.line = "X" + text + " ";
+        ASSERT_NE(GetVal(&sp), -1) << text;
+        const double expected = std::atof(text.c_str());
+        ASSERT_EQ(std::memcmp(&sp.value, &expected, sizeof expected), 0) << text << " " << sp.value << " " << expected;
+        ASSERT_EQ(sp.pos, len);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Adjust is the exact product rounded half away from zero, also next to the
+// halves where the product rounded to a double would decide wrongly.
+TEST(Adjust, AgreesWithTheExactProduct) {
+    unsigned long long seed = 88172645463325252ull;
+    auto next = [&seed] { return seed ^= seed << 13, seed ^= seed >> 7, seed ^= seed << 17; };
+    for (int round = 0; round < 300000; ++round) {
+        const long long k = static_cast<long long>(next() % 4000000000ull) - 2000000000ll;
+        double v;
+        switch (round % 3) {
+            case 0: v = (static_cast<double>(k) + 0.5) / 1000; break;           // next to a half
+            case 1: v = std::nextafter((static_cast<double>(k) + 0.5) / 1000, (round & 4) ? 1e10 : -1e10); break;
+            default: v = static_cast<double>(static_cast<long long>(next() >> 20)) / 1e7 - 8e5; break;
+        }
+        ASSERT_EQ(Adjust(v), std::llroundl(static_cast<long double>(v) * 1000)) << v;
+    }
+}
+
+}  // namespace

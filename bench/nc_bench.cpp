@@ -41,6 +41,8 @@ int shiftCopy1() { return ParaCpy(0, 1); }
 int unitTimes254() { return Figure(0, point{25.4, 25.4, 25.4}, "uni"); }
 int unitToMillimetres() { return Figure(1, point{1, 1, 1}, "uni"); }
 int linkOneCopy() { return CombF("pc", 1); }
+int rotation() { return RevoCpy(0, 0); }
+int mirror() { return SymmCpy(0, 0); }
 
 struct Transformation {
     const char* name;
@@ -56,6 +58,8 @@ const Transformation kTransformations[] = {
     {"unit x25.4 (Figure)", unitTimes254, "_uni.ncd", nullptr, nullptr},
     {"unit to mm (Figure)", unitToMillimetres, "_uni.ncd", nullptr, nullptr},
     {"link, 1 copy (CombF)", linkOneCopy, "_pc.ncd", shiftCopy1, "_1pc.ncd"},
+    {"rotation 30 deg (RevoCpy)", rotation, "_rm.ncd", nullptr, nullptr},
+    {"mirror (SymmCpy)", mirror, "_sm.ncd", nullptr, nullptr},
 };
 
 // ---- Helpers ----------------------------------------------------------------
@@ -131,6 +135,15 @@ int runSize(int argc, char** argv, const std::string& dir, double mb, int repeat
     newvifi_004->setProperty("labelString", WSCvariant("0.5"));
     newvifi_013->setProperty("labelString", WSCvariant("50"));
     newradi_014->setProperty("value", WSCvariant(2));
+    // Rotation about +Z through (10, -5, 0) by 30 degrees: every pair is
+    // turned, and the generated program keeps to G17. Mirror in XY at 2.5.
+    newvifi_016->setProperty("labelString", WSCvariant("10."));
+    newvifi_017->setProperty("labelString", WSCvariant("-5."));
+    newvifi_018->setProperty("labelString", WSCvariant("0"));
+    newradi_022->setProperty("value", WSCvariant(3));
+    newvifi_050->setProperty("labelString", WSCvariant("30"));
+    newvifi_019->setProperty("labelString", WSCvariant("2.5"));
+    newradi_004->setProperty("value", WSCvariant(1));
     const double inputMb = static_cast<double>(fileSize(input)) / 1e6;
 
     // As the procedures end a run: dialog hidden, controls unlocked.

@@ -1,22 +1,46 @@
 // Reading and writing a line as NC words, for the rotation and the mirror.
 #include "core/block.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 
 namespace {
 
-// The word an address letter fills, or -1 for G and every other byte.
-constexpr int WordOf(char c) {
+// What a byte of a line is to the reading pass.
+enum ByteClass : unsigned char {
+    kDropped,         // written only inside the run of another letter
+    kCodeLetter,      // G
+    kPositionLetter,  // X, Y, Z
+    kCentreLetter,    // I, J, K
+    kOtherLetter,     // the other upper-case letters: each starts a run
+    kRemarkOpen,      // "("
+    kLineBreak,
+};
+
+constexpr auto kByteClasses = [] {
+    std::array<ByteClass, 256> t{};
+    for (int c = 'A'; c <= 'Z'; ++c) t[c] = kOtherLetter;
+    t['G'] = kCodeLetter;
+    t['X'] = t['Y'] = t['Z'] = kPositionLetter;
+    t['I'] = t['J'] = t['K'] = kCentreLetter;
+    t['('] = kRemarkOpen;
+    t['\n'] = kLineBreak;
+    return t;
+}();
+
+inline ByteClass ClassOf(char c) { return kByteClasses[static_cast<unsigned char>(c)]; }
+
+// The word an address letter fills.
+int WordOf(char c) {
     switch (c) {
     case 'X': return kX;
     case 'Y': return kY;
     case 'Z': return kZ;
     case 'I': return kI;
     case 'J': return kJ;
-    case 'K': return kK;
-    default: return -1;
+    default: return kK;
     }
 }
 
@@ -45,29 +69,56 @@ bool TakeCode(NcBlock& b, double g, bool distanceIsOther) {
 
 }  // namespace
 
-int ReadBlock(strpoint& sp, NcBlock& b, bool distanceIsOther) {
+int ReadBlock(strpoint& sp, NcBlock& b, bool distanceIsOther, Pieces& pieces) {
+    bool placed[3] = {};
     const std::string& line = sp.line;
     const char* const s = line.data();
     const std::size_t n = line.size();
-    for (std::size_t i = 0; i < n; ++i) {
+    pieces.start(n);
+    std::size_t i = 0;
+    while (i < n) {
         const ByteClass c = ClassOf(s[i]);
-        if (c == kDropped || c == kOtherLetter || c == kLineBreak) continue;
-        if (c == kRemarkOpen) {
-            // Nothing inside a remark is a word.
-            i = RemarkEnd(line, i) - 1;
-            continue;
+        switch (c) {
+        case kDropped: ++i; break;
+        case kLineBreak:
+            pieces.add({false, Group::G, i, i + 1});
+            ++i;
+            break;
+        case kRemarkOpen: {
+            // Nothing inside a remark is a word; it is written as it stands.
+            const std::size_t end = RemarkEnd(line, i);
+            pieces.add({false, Group::G, i, end});
+            i = end;
+            break;
         }
-        const char letter = s[i];
-        sp.pos = static_cast<int>(i);
-        const int kind = GetVal(&sp);
-        if (kind < 0) return -1;
-        i = static_cast<std::size_t>(sp.pos);  // on the value's last byte
-        if (c == kCodeLetter) {
-            if (!TakeCode(b, sp.value, distanceIsOther)) return -1;
-        } else {
-            const int w = WordOf(letter);
-            b.value[w] = kind == 1 ? sp.value : sp.value / 1000;
-            b.present[w] = true;
+        case kOtherLetter: {
+            // The letter and every byte behind it up to the next upper-case
+            // letter or remark, line break included.
+            const std::size_t from = i++;
+            for (ByteClass k; i < n && ((k = ClassOf(s[i])) == kDropped || k == kLineBreak);) ++i;
+            pieces.add({false, Group::G, from, i});
+            break;
+        }
+        default: {
+            const Group g = c == kCodeLetter ? Group::G : c == kPositionLetter ? Group::XYZ : Group::IJK;
+            if (!placed[static_cast<int>(g)]) {
+                placed[static_cast<int>(g)] = true;
+                pieces.add({true, g, i, i});
+            }
+            const char letter = s[i];
+            sp.pos = static_cast<int>(i);
+            const int kind = GetVal(&sp);
+            if (kind < 0) return -1;
+            if (g == Group::G) {
+                if (!TakeCode(b, sp.value, distanceIsOther)) return -1;
+            } else {
+                const int w = WordOf(letter);
+                b.value[w] = kind == 1 ? sp.value : sp.value / 1000;
+                b.present[w] = true;
+            }
+            i = static_cast<std::size_t>(sp.pos) + 1;  // behind the value
+            break;
+        }
         }
     }
     return 1;

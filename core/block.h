@@ -1,11 +1,11 @@
 // A line rewritten as NC words, shared by the rotation and the mirror: the
 // reading pass collects the line's G codes and its X, Y, Z, I, J and K words
-// into a block, the transformation changes the block, and the writing pass
-// writes it anew at the places of its letters, every remark unchanged at its
-// own place and every run behind another letter as it stands.
+// into a block and notes the pieces of the line in their order, the
+// transformation changes the block, and the writing pass writes the pieces
+// anew: each group of words at the place of its first letter, every remark
+// and every run behind another letter as it stands.
 #pragma once
 
-#include <array>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -37,11 +37,43 @@ struct NcBlock {
     }
 };
 
-// Reading pass over sp.line: fills block (which must be fresh). A value without
-// a decimal point is in micrometres, except a G number. distanceIsOther: G90
-// and G91 also join the other G codes, in their place. 1, or -1 after a box
-// (a value GetVal refuses, or more other G codes than the block has room for).
-int ReadBlock(strpoint& sp, NcBlock& block, bool distanceIsOther);
+// The groups written anew, each at the place of its first letter on the line.
+enum class Group : unsigned char { G, XYZ, IJK };
+
+// One piece of the written line: a group's place, or a text of the line
+// written as it stands (a remark, the run of another letter, a line break).
+// Every other byte (the values behind the block's letters, blanks, bytes
+// before the first letter) is dropped.
+struct Piece {
+    bool isGroup;
+    Group group;
+    std::size_t from, to;  // the text line[from, to)
+};
+
+// The pieces of one line in their order. Each starts at a byte of its own, so
+// a line never has more pieces than bytes; the room is made for that at the
+// start of each line and kept for the next.
+class Pieces {
+public:
+    void start(std::size_t lineBytes) {
+        if (room_.size() < lineBytes) room_.resize(lineBytes);
+        end_ = room_.data();
+    }
+    void add(const Piece& p) { *end_++ = p; }
+    const Piece* begin() const { return room_.data(); }
+    const Piece* end() const { return end_; }
+
+private:
+    std::vector<Piece> room_;
+    Piece* end_ = nullptr;
+};
+
+// Reading pass over sp.line: fills block (which must be fresh) and pieces. A
+// value without a decimal point is in micrometres, except a G number.
+// distanceIsOther: G90 and G91 also join the other G codes, in their place.
+// 1, or -1 after a box (a value GetVal refuses, or more other G codes than
+// the block has room for).
+int ReadBlock(strpoint& sp, NcBlock& block, bool distanceIsOther, Pieces& pieces);
 
 // Sets um of each present word; false after a box when one lies beyond the
 // micrometre range.
@@ -113,74 +145,17 @@ inline void AppendWords(LineOut& out, const NcBlock& block, Word first) {
         if (block.present[w]) out.number(kLetters[w], block.um[w]);
 }
 
-// What a byte of a line is to the two passes.
-enum ByteClass : unsigned char {
-    kDropped,         // written only inside the run of another letter
-    kCodeLetter,      // G
-    kPositionLetter,  // X, Y, Z
-    kCentreLetter,    // I, J, K
-    kOtherLetter,     // the other upper-case letters: each starts a run
-    kRemarkOpen,      // "("
-    kLineBreak,
-};
-
-inline constexpr auto kByteClasses = [] {
-    std::array<ByteClass, 256> t{};
-    for (int c = 'A'; c <= 'Z'; ++c) t[c] = kOtherLetter;
-    t['G'] = kCodeLetter;
-    t['X'] = t['Y'] = t['Z'] = kPositionLetter;
-    t['I'] = t['J'] = t['K'] = kCentreLetter;
-    t['('] = kRemarkOpen;
-    t['\n'] = kLineBreak;
-    return t;
-}();
-
-inline ByteClass ClassOf(char c) { return kByteClasses[static_cast<unsigned char>(c)]; }
-
-// The groups written at the place of their first letter on the line.
-enum class Group { G, XYZ, IJK };
-
-// Writing pass over line: at the first G, the first of X, Y, Z and the first
-// of I, J, K it calls writeGroup with that group; a remark is written as it
-// stands; another upper-case letter is written with every byte behind it up to
-// the next upper-case letter or remark; a line break is written; every other
-// byte (the values behind the block's letters, blanks, bytes before the first
-// letter) is dropped.
+// Writing pass: the pieces of line in their order, each group through
+// writeGroup; the result is appended to text.
 template <class WriteGroup>
-void WriteBlock(const std::string& line, LineOut& out, WriteGroup&& writeGroup) {
-    bool done[3] = {};
-    auto group = [&](Group g) {
-        if (!done[static_cast<int>(g)]) {
-            done[static_cast<int>(g)] = true;
-            writeGroup(g);
-        }
-    };
-    const char* const s = line.data();
-    const std::size_t n = line.size();
-    out.start(n);
-    std::size_t i = 0;
-    while (i < n) {
-        switch (ClassOf(s[i])) {
-        case kDropped:
-            do ++i;
-            while (i < n && ClassOf(s[i]) == kDropped);
-            break;
-        case kLineBreak: out.put('\n'); ++i; break;
-        case kCodeLetter: group(Group::G); ++i; break;
-        case kPositionLetter: group(Group::XYZ); ++i; break;
-        case kCentreLetter: group(Group::IJK); ++i; break;
-        case kRemarkOpen: {
-            const std::size_t end = RemarkEnd(line, i);
-            out.put(s + i, end - i);
-            i = end;
-            break;
-        }
-        case kOtherLetter: {
-            const std::size_t from = i++;
-            for (ByteClass c; i < n && ((c = ClassOf(s[i])) == kDropped || c == kLineBreak);) ++i;
-            out.put(s + from, i - from);
-            break;
-        }
-        }
+void WriteBlock(const std::string& line, const Pieces& pieces, LineOut& out, std::string& text,
+                WriteGroup&& writeGroup) {
+    out.start(line.size());
+    for (const Piece& p : pieces) {
+        if (p.isGroup)
+            writeGroup(p.group);
+        else
+            out.put(line.data() + p.from, p.to - p.from);
     }
+    out.finish(text);
 }

@@ -94,7 +94,7 @@ public:
             return 0;
         }
         NcBlock b;
-        if (ReadBlock(sp, b, true) < 0) return -1;
+        if (ReadBlock(sp, b, true, pieces_) < 0) return -1;
         takeModes(b);
         // A line without words is copied; its codes wait for the next words.
         if (!b.hasWords() && b.otherCount == 0) {
@@ -187,7 +187,7 @@ private:
             }
             modes_.planePending = modes_.motionPending = false;
         };
-        WriteBlock(line, out, [&](Group g) {
+        WriteBlock(line, pieces_, out, text, [&](Group g) {
             switch (g) {
             case Group::G:
                 for (int k = 0; k < b.otherCount; ++k) AppendCode(out, b.other[k], exchanged);
@@ -202,7 +202,6 @@ private:
                 break;
             }
         });
-        out.finish(text);
     }
 
     const int copyNumber_;
@@ -211,6 +210,7 @@ private:
     double turn_ = 0;
     Quarter quarter_ = kOff;
     Modes modes_;
+    Pieces pieces_;
     LineOut out_;
 };
 

@@ -42,7 +42,7 @@ public:
 
     int rewrite(strpoint& sp, std::string& text) override {
         NcBlock b;
-        if (ReadBlock(sp, b, false) < 0) return -1;
+        if (ReadBlock(sp, b, false, pieces_) < 0) return -1;
         if (b.distance >= 0) modes_.distance = b.distance;
         if (b.plane >= 0) modes_.plane = b.plane;
         if (plane_) {
@@ -58,7 +58,7 @@ public:
         // way and the tool stands on the other side of the path.
         const bool exchanged = plane_ && modes_.plane != plane_->ownPlane;
         LineOut& out = out_;
-        WriteBlock(sp.line, out, [&](Group g) {
+        WriteBlock(sp.line, pieces_, out, text, [&](Group g) {
             switch (g) {
             case Group::G:
                 if (b.distance >= 0) AppendModeCode(out, b.distance);
@@ -70,7 +70,6 @@ public:
             case Group::IJK: AppendWords(out, b, kI); break;
             }
         });
-        out.finish(text);
         return 1;
     }
 
@@ -78,6 +77,7 @@ private:
     double offset_ = 0;
     const PlaneRow* plane_ = nullptr;
     Modes modes_;
+    Pieces pieces_;
     LineOut out_;
 };
 

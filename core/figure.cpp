@@ -1,38 +1,82 @@
 // Unit and scale change: every X, Y, Z, I, J, K and R word is multiplied by
 // the factor of its axis and written anew where it stands, as whole
 // micrometres or as millimetres with three decimals.
-#include <array>
+#include <algorithm>
+#include <bit>
 #include <charconv>
+#include <climits>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
+#include "core/ncword.h"
 #include "core/qv.h"
 
 namespace {
 
 constexpr int kFactorOfPlane = -1;  // R: the common factor of the plane in force
 
-// What a byte means to the change, and for a word letter which factor it
-// takes and whether it is an arc word under the arc factor rule.
-struct ByteRole {
-    enum Kind : unsigned char { Plain, Word, GCode, Remark } kind = Plain;
-    signed char factor = 0;  // 0 x, 1 y, 2 z, or kFactorOfPlane
-    bool arc = false;
+// What a word letter takes: its factor, and whether it is an arc word under
+// the arc factor rule.
+struct Letter {
+    int factor;  // 0 x, 1 y, 2 z, or kFactorOfPlane
+    bool arc;
 };
+constexpr Letter letterOf(char c) {
+    switch (c) {
+        case 'X': return {0, false};
+        case 'Y': return {1, false};
+        case 'Z': return {2, false};
+        case 'I': return {0, true};
+        case 'J': return {1, true};
+        case 'K': return {2, true};
+        default: return {kFactorOfPlane, true};  // R
+    }
+}
 
-constexpr std::array<ByteRole, 256> kRoles = [] {
-    std::array<ByteRole, 256> t{};
-    t['X'] = {ByteRole::Word, 0, false};
-    t['Y'] = {ByteRole::Word, 1, false};
-    t['Z'] = {ByteRole::Word, 2, false};
-    t['I'] = {ByteRole::Word, 0, true};
-    t['J'] = {ByteRole::Word, 1, true};
-    t['K'] = {ByteRole::Word, 2, true};
-    t['R'] = {ByteRole::Word, kFactorOfPlane, true};
-    t['G'] = {ByteRole::GCode, 0, false};
-    t['('] = {ByteRole::Remark, 0, false};
-    return t;
-}();
+// The bytes of a block that the change reads: the word letters, the "(" of
+// a remark, and a G followed by 1 (a G17, G18 or G19 perhaps).
+inline unsigned scaleMarks(const char* p) {
+    const ncword::Block b = ncword::loadBlock(p);
+    const ncword::Block after = ncword::loadBlock(p + 1);
+    return ncword::bitsOf((b == 'X') | (b == 'Y') | (b == 'Z') | (b == 'I') | (b == 'J') | (b == 'K') |
+                          (b == 'R') | (b == '(') | ((b == 'G') & (after == '1')));
+}
+
+// A factor that is a short decimal, F / 10^m with m from 0 to 3: an exact
+// word times it is then worked out in integers. The computation in doubles
+// stays within a millionth of a micrometre of that exact product, while the
+// product lies at least a thousandth of a micrometre from every half unless
+// it is one: so both round alike, and only exact halves are left to doubles.
+struct DecimalFactor {
+    bool usable = false;
+    long long scaled = 0;  // F
+    long long unit = 1;    // 10^m
+};
+DecimalFactor decimalFactor(double f) {
+    long long unit = 1;
+    for (int m = 0; m <= 3; ++m, unit *= 10) {
+        const double scaled = f * static_cast<double>(unit);
+        if (!(std::fabs(scaled) < 0x1p22)) return {};
+        const double whole = std::nearbyint(scaled);
+        if (std::fabs(scaled - whole) <= 0.5e-15 * std::fabs(whole)) return {true, static_cast<long long>(whole), unit};
+    }
+    return {};
+}
+
+// Whole micrometres of an exact word times the factor, rounded half away
+// from zero, when that is no exact half and fits a signed 32-bit integer.
+bool scaledExactly(const ncword::Value& word, const DecimalFactor& f, long* um) {
+    if (!word.exact || !f.usable || word.um > (1ll << 40) || word.um < -(1ll << 40)) return false;
+    const long long product = word.um * f.scaled;
+    const long long magnitude = product < 0 ? -product : product;
+    const long long rest = magnitude % f.unit;
+    if (f.unit > 1 && 2 * rest == f.unit) return false;
+    const long long whole = magnitude / f.unit + (2 * rest > f.unit);
+    if (whole > INT32_MAX + (product < 0 ? 1ll : 0ll)) return false;
+    *um = static_cast<long>(product < 0 ? -whole : whole);
+    return true;
+}
 
 // Per plane (G17, G18, G19): the two factors that an arc needs equal, the
 // factor of R, and the refusal when they differ.
@@ -73,77 +117,100 @@ char* writeMillimetres(char* out, std::size_t size, char letter, double v) {
     return at;
 }
 
+// An exact word as "%c%.3f" writes it: its micrometres with the point
+// three places in, "-" also for a negative zero.
+char* writeExactMillimetres(char* w, char letter, const ncword::Value& word) {
+    *w++ = letter;
+    if (word.negative) *w++ = '-';
+    const long long um = word.um < 0 ? -word.um : word.um;
+    w = ncword::writeLong(w, static_cast<long>(um / 1000));
+    const int frac = static_cast<int>(um % 1000);
+    *w++ = '.';
+    *w++ = static_cast<char>('0' + frac / 100);
+    *w++ = static_cast<char>('0' + frac / 10 % 10);
+    *w++ = static_cast<char>('0' + frac % 10);
+    return w;
+}
+
 class ScaleRewriter : public LineRewriter {
 public:
-    ScaleRewriter(int format, point factors) : micrometres_(format == 0), factor_{factors.x, factors.y, factors.z} {}
+    ScaleRewriter(int format, point factors)
+        : micrometres_(format == 0),
+          factor_{factors.x, factors.y, factors.z},
+          decimal_{decimalFactor(factors.x), decimalFactor(factors.y), decimalFactor(factors.z)} {}
 
     void readParameters() override {}
 
     int rewrite(strpoint& sp, std::string& out) override {
-        const std::string& s = sp.line;
-        const std::size_t n = s.size();
-        std::size_t i = 0;
-        while (i < n) {
-            std::size_t run = i;
-            while (run < n && kRoles[static_cast<unsigned char>(s[run])].kind == ByteRole::Plain) ++run;
-            out.append(s, i, run - i);
-            if (run == n) break;
-            i = run;
-            const ByteRole role = kRoles[static_cast<unsigned char>(s[i])];
-            switch (role.kind) {
-                case ByteRole::Remark: {
+        const char* const s = padded_.set(sp.line);
+        const std::size_t n = sp.line.size();
+        // A word of two bytes or more is written in at most 400 bytes (a
+        // double beyond every range with three decimals); every other byte
+        // stays one byte.
+        if (buffer_.size() < 200 * n + ncword::kSlack) buffer_.resize(200 * n + ncword::kSlack);
+        char* w = buffer_.data();
+        std::size_t copied = 0;  // bytes before this are written
+        std::size_t next = 0;    // bytes before this are read
+        for (std::size_t base = 0; base < n; base += 16) {
+            for (unsigned marks = ncword::marksFrom(scaleMarks(s + base), next - std::min(next, base)); marks;
+                 marks = ncword::marksFrom(marks, next - base)) {
+                const std::size_t i = base + static_cast<std::size_t>(std::countr_zero(marks));
+                const char c = s[i];
+                next = i + 1;
+                if (c == '(') {
                     // A remark is carried unread: no word or plane code in it counts.
-                    const std::size_t end = RemarkEnd(s, i);
-                    out.append(s, i, end - i);
-                    i = end;
-                    break;
-                }
-                case ByteRole::GCode:
+                    next = RemarkEnd(sp.line, i);
+                } else if (c == 'G') {
                     // G17 / G18 / G19 set the plane from here on; copied as they stand.
-                    if (i + 2 < n && s[i + 1] == '1' && s[i + 2] >= '7' && s[i + 2] <= '9') plane_ = s[i + 2] - '7';
-                    out.push_back(s[i++]);
-                    break;
-                default:
-                    if (writeWord(sp, i, role, out) == -1) return -1;
-                    i = static_cast<std::size_t>(sp.pos) + 1;
-                    break;
+                    if (s[i + 2] >= '7' && s[i + 2] <= '9') plane_ = s[i + 2] - '7';
+                } else {
+                    w = ncword::copyRun(w, s + copied, s + i);
+                    ncword::Value word;
+                    w = writeWord(sp, s, i, word, w);
+                    if (!w) return -1;
+                    next = copied = word.last + 1;
+                }
             }
         }
+        w = ncword::copyRun(w, s + copied, s + n);
+        out.append(buffer_.data(), static_cast<std::size_t>(w - buffer_.data()));
         return 1;
     }
 
 private:
-    // Reads the word at index at, writes it scaled; -1 after a box.
-    int writeWord(strpoint& sp, std::size_t at, ByteRole role, std::string& out) {
+    // Reads the word at index at and writes it scaled at w; the end of what
+    // it wrote, or null after a box.
+    char* writeWord(strpoint& sp, const char* padded, std::size_t at, ncword::Value& word, char* w) {
+        const char letter = padded[at];
+        const Letter role = letterOf(letter);
         const PlaneRule& rule = kPlaneRules[plane_];
         // Tested before the value is read, so the plane's refusal comes first.
         if (role.arc && factor_[rule.first] != factor_[rule.second]) {
             MBoxError(rule.error, rule.body);
-            return -1;
+            return nullptr;
         }
-        const char letter = sp.line[at];
-        sp.pos = static_cast<int>(at);
-        const int kind = GetVal(&sp);
-        if (kind == -1) return -1;
-        const double v = (kind == 0 ? sp.value / 1000 : sp.value) *
-                         factor_[role.factor == kFactorOfPlane ? rule.radius : role.factor];
-        char text[400];
-        char* end;
-        if (micrometres_) {
-            long um;
-            if (!AdjustInRange(v, &um)) return -1;
-            text[0] = letter;
-            end = std::to_chars(text + 1, text + sizeof text, um).ptr;
-        } else {
-            end = writeMillimetres(text, sizeof text, letter, v);
+        if (ncword::readValue(sp, padded, at, &word) == -1) return nullptr;
+        const int axis = role.factor == kFactorOfPlane ? rule.radius : role.factor;
+        if (!micrometres_) {
+            if (word.exact && factor_[axis] == 1) return writeExactMillimetres(w, letter, word);
+            char text[400];
+            char* const end = writeMillimetres(text, sizeof text, letter, word.millimetres() * factor_[axis]);
+            return std::copy(text, end, w);
         }
-        out.append(text, end);
-        return 0;
+        long um;
+        if (!scaledExactly(word, decimal_[axis], &um) &&
+            !ncword::toMicrometres(word.millimetres() * factor_[axis], &um))
+            return nullptr;
+        *w++ = letter;
+        return ncword::writeLong(w, um);
     }
 
     bool micrometres_;
     double factor_[3];
+    DecimalFactor decimal_[3];
     int plane_ = 0;  // index into kPlaneRules: G17 at the start of the call
+    ncword::PaddedLine padded_;  // the line being read
+    std::vector<char> buffer_;   // the line being written; as long as the longest
 };
 
 }  // namespace

@@ -38,7 +38,7 @@ int GetVal(strpoint* sp) {
     const std::size_t start = static_cast<std::size_t>(sp->pos) + 1;
     ncword::Value usual;
     if (ncword::readUsual(s, static_cast<std::size_t>(sp->pos), &usual)) {
-        sp->value = usual.value;
+        sp->value = usual.number();
         sp->pos = static_cast<int>(usual.last);
         return usual.point ? 1 : 0;
     }

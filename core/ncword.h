@@ -5,11 +5,18 @@
 // call these first and fall back to those.
 #pragma once
 
+#include <bit>
+#include <climits>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "core/qv.h"
 
@@ -22,14 +29,32 @@ inline constexpr double kPowersOfTen[kMaxValueBytes] = {1e0, 1e1, 1e2,  1e3,  1e
 inline bool isDigit(char c) { return static_cast<unsigned char>(c) - static_cast<unsigned>('0') < 10; }
 
 struct Value {
-    double value;       // as atof reads the text
-    std::size_t last;   // index of the value's last byte
-    bool point;         // written with a decimal point
+    std::size_t last;  // index of the value's last byte
+    bool point;        // written with a decimal point
+    bool negative;     // written with a "-" (also "-0")
+    // The whole micrometres that the text means exactly, when it is written
+    // without a point (micrometres) or with at most three decimals.
+    bool exact;
+    long long um;
+    double read;  // the number as atof reads it, when not exact
+
+    // The number as GetVal reads it. For an exact word with a point that is
+    // um / 1000: the same real number, correctly rounded.
+    double number() const { return !exact ? read : signedMagnitude(point ? 1000 : 1); }
+    // In millimetres: the number, divided by 1000 when written without a point.
+    double millimetres() const { return !exact ? (point ? read : read / 1000) : signedMagnitude(1000); }
+
+private:
+    // um / divisor with the sign as written, so that "-0" stays negative.
+    double signedMagnitude(double divisor) const {
+        const double m = static_cast<double>(negative ? -um : um) / divisor;
+        return negative ? -m : m;
+    }
 };
 
 // The value behind the letter at index letter when it has the usual form:
 // an optional "-", digits, an optional "." and digits, at least one digit,
-// at most 16 bytes, fewer than 2^53 as one integer. Then the value is that
+// at most 16 bytes, fewer than 2^53 as one integer. Its number is that
 // integer divided by a power of ten, both exact, which IEEE division rounds
 // correctly, as atof does. False for anything else.
 inline bool readUsual(const std::string& line, std::size_t letter, Value* out) {
@@ -51,11 +76,21 @@ inline bool readUsual(const std::string& line, std::size_t letter, Value* out) {
     }
     if (count == 0 || s[i] == '-' || s[i] == '.' || i - start > kMaxValueBytes || digits >= (std::uint64_t{1} << 53))
         return false;
-    double v = static_cast<double>(digits);
-    if (decimals) v /= kPowersOfTen[decimals];
-    out->value = s[start] == '-' ? -v : v;
+    const bool negative = s[start] == '-';
     out->last = i - 1;
     out->point = point;
+    out->negative = negative;
+    // Exact when the micrometres also fit a double exactly, so that um / 1000
+    // is the number correctly rounded.
+    static constexpr long long kScale[4] = {1000, 100, 10, 1};
+    const long long um = decimals <= 3 ? static_cast<long long>(digits) * (point ? kScale[decimals] : 1) : 0;
+    out->exact = decimals <= 3 && um < (1ll << 53);
+    if (out->exact) {
+        out->um = negative ? -um : um;
+    } else {
+        const double v = static_cast<double>(digits) / kPowersOfTen[decimals];
+        out->read = negative ? -v : v;
+    }
     return true;
 }
 
@@ -75,38 +110,189 @@ inline bool roundUsual(double v, long* um) {
     return true;
 }
 
-// Index of the first byte of line at or after i that is one of Set, or the
-// line's size. Sixteen bytes are compared at a time: the walk of a line
-// jumps from one byte that matters to the next.
-template <char... Set>
-inline std::size_t findAny(const std::string& line, std::size_t i) {
-    using Block = unsigned char __attribute__((vector_size(16)));
-    const char* const s = line.data();
-    const std::size_t n = line.size();
-    for (; i < n; i += 16) {
-        Block block = {};
-        if (n - i >= 16)
-            std::memcpy(&block, s + i, 16);
-        else
-            std::memcpy(&block, s + i, n - i);
-        const auto hit = ((block == static_cast<unsigned char>(Set)) | ...);
-        std::uint64_t half[2];
-        std::memcpy(half, &hit, sizeof half);
-        if (half[0]) return i + static_cast<std::size_t>(__builtin_ctzll(half[0])) / 8;
-        if (half[1]) return i + 8 + static_cast<std::size_t>(__builtin_ctzll(half[1])) / 8;
+// ---- Walking a line ---------------------------------------------------------
+//
+// The walk of a line marks the bytes that matter in blocks of 16, goes from
+// one mark to the next and copies the runs between them whole. It works on a
+// copy of the line with zero bytes behind it, so that it may read and copy
+// whole blocks without testing for the line's end at every byte.
+
+inline constexpr std::size_t kPadding = 32;
+// Room that the writes below may need past the end of what they write.
+inline constexpr std::size_t kSlack = 24;
+
+class PaddedLine {
+public:
+    // The line's bytes followed by kPadding zero bytes; valid until the next call.
+    const char* set(const std::string& line) {
+        if (bytes_.size() < line.size() + kPadding) bytes_.resize(line.size() + kPadding);
+        std::memcpy(bytes_.data(), line.data(), line.size());
+        std::memset(bytes_.data() + line.size(), 0, kPadding);
+        return bytes_.data();
     }
-    return n;
+
+private:
+    std::vector<char> bytes_;
+};
+
+static_assert(std::endian::native == std::endian::little, "bit k of a mask is byte k of its block");
+
+// 16 bytes compared at once (the compiler's vector extension).
+using Block = unsigned char __attribute__((vector_size(16)));
+inline Block loadBlock(const char* p) {
+    Block b;
+    std::memcpy(&b, p, sizeof b);
+    return b;
+}
+// Bit k set where byte k of a comparison's result is set.
+template <class Hit>
+inline unsigned bitsOf(Hit hit) {
+#if defined(__SSE2__)
+    return static_cast<unsigned>(_mm_movemask_epi8(reinterpret_cast<__m128i>(hit)));
+#else
+    std::uint64_t half[2];
+    std::memcpy(half, &hit, sizeof half);
+    constexpr std::uint64_t kHigh = 0x8080808080808080ull, kGather = 0x0002040810204081ull;
+    return static_cast<unsigned>(((half[0] & kHigh) * kGather) >> 56) |
+           static_cast<unsigned>(((half[1] & kHigh) * kGather) >> 56) << 8;
+#endif
+}
+// The marks of a 16-byte block from index at on, none before.
+inline unsigned marksFrom(unsigned marks, std::size_t at) { return at >= 16 ? 0 : marks & (~0u << at); }
+
+// The number written in the first k (0 to 8) digits at p, of a padded line.
+// Eight bytes are turned into digits at once; those past the k-th are
+// shifted out before they count.
+inline std::uint64_t eightDigits(const char* p, unsigned k) {
+    std::uint64_t v;
+    std::memcpy(&v, p, sizeof v);
+    v -= 0x3030303030303030ull;
+    v = k ? v << (8 * (8 - k)) : 0;
+    v = v * 10 + (v >> 8);
+    return (((v & 0x000000FF000000FFull) * 0x000F424000000064ull) +
+            (((v >> 16) & 0x000000FF000000FFull) * 0x0000271000000001ull)) >>
+           32;
 }
 
-// GetVal of the word whose letter is at index letter, the usual form inline:
+// readUsual on a padded line (s, with n bytes of text): the bytes of the
+// value are classified 16 at a time and its digits converted 8 at a time.
+// Values with more than eight digits on either side of the point are left
+// to readUsual.
+inline bool readBlock(const char* s, std::size_t n, std::size_t letter, Value* out) {
+    const std::size_t start = letter + 1;
+    if (start >= n) return false;
+    const bool negative = s[start] == '-';
+    const std::size_t first = start + negative;
+    const Block b = loadBlock(s + first);
+    const unsigned digits = bitsOf(static_cast<Block>(b - static_cast<unsigned char>('0')) <= 9);
+    const unsigned whole = static_cast<unsigned>(std::countr_zero(~digits));  // digits before any point
+    const bool point = s[first + whole] == '.';
+    const unsigned end = point ? static_cast<unsigned>(std::countr_zero(~(digits | (1u << whole)))) : whole;
+    const unsigned decimals = point ? end - whole - 1 : 0;
+    const char after = s[first + end];
+    if (end == static_cast<unsigned>(point) || after == '-' || after == '.' || whole > 8 || decimals > 8 ||
+        first + end - start > kMaxValueBytes)
+        return false;
+    const std::uint64_t number =
+        eightDigits(s + first, whole) * static_cast<std::uint64_t>(kPowersOfTen[decimals]) +
+        eightDigits(s + first + whole + 1, decimals);
+    if (number >= (std::uint64_t{1} << 53)) return false;
+    out->last = first + end - 1;
+    out->point = point;
+    out->negative = negative;
+    // Exact when the micrometres also fit a double exactly, so that um / 1000
+    // is the number correctly rounded.
+    static constexpr long long kScale[4] = {1000, 100, 10, 1};
+    const long long um = decimals <= 3 ? static_cast<long long>(number) * (point ? kScale[decimals] : 1) : 0;
+    out->exact = decimals <= 3 && um < (1ll << 53);
+    if (out->exact) {
+        out->um = negative ? -um : um;
+    } else {
+        const double v = static_cast<double>(number) / kPowersOfTen[decimals];
+        out->read = negative ? -v : v;
+    }
+    return true;
+}
+
+// Copies [from, to) of a padded line to w in blocks of 16 bytes; returns the
+// end of the copy. Writes up to 15 bytes past it, and reads as far past to.
+inline char* copyRun(char* w, const char* from, const char* to) {
+    char* const end = w + (to - from);
+    for (; from < to; from += 16, w += 16) std::memcpy(w, from, 16);
+    return end;
+}
+
+// The eight decimal digits of u (below 10^8) as text, the first in the
+// lowest byte: split into halves, quarters and digits side by side.
+inline std::uint64_t eightText(std::uint32_t u) {
+    std::uint64_t x = (u / 10000) | (static_cast<std::uint64_t>(u % 10000) << 32);  // 32-bit lanes
+    const std::uint64_t hundreds = ((x * 10486) >> 20) & 0x0000007F0000007Full;         // lane / 100
+    x = hundreds | ((x - hundreds * 100) << 16);                                         // 16-bit lanes
+    const std::uint64_t tens = ((x * 103) >> 10) & 0x000F000F000F000Full;               // lane / 10
+    x = tens | ((x - tens * 10) << 8);                                                   // 8-bit lanes
+    return x + 0x3030303030303030ull;
+}
+
+// Writes v in decimal ("%ld"); returns the end. Writes 8 bytes from w on.
+inline char* writeLong(char* w, long v) {
+    if (v < 0) *w++ = '-';
+    unsigned long u = v < 0 ? 0ul - static_cast<unsigned long>(v) : static_cast<unsigned long>(v);
+    if (u < 100000000) {
+        // The number of digits from the number of bits (times log10(2), about
+        // 1233 / 4096), one more when u reaches the next power of ten.
+        static constexpr std::uint32_t kPowers[9] = {1,      10,      100,      1000,     10000,
+                                                     100000, 1000000, 10000000, 100000000};
+        const unsigned below = (static_cast<unsigned>(std::bit_width(u | 1)) * 1233) >> 12;
+        const unsigned digits = below + ((u | 1) >= kPowers[below]);
+        const std::uint64_t text = eightText(static_cast<std::uint32_t>(u)) >> (8 * (8 - digits));
+        std::memcpy(w, &text, sizeof text);
+        return w + digits;
+    }
+    char text[24];
+    char* p = text + sizeof text;
+    for (; u; u /= 10) *--p = static_cast<char>('0' + u % 10);
+    std::memcpy(w, p, static_cast<std::size_t>(text + sizeof text - p));
+    return w + (text + sizeof text - p);
+}
+
+// GetVal of the word whose letter is at index letter of the line and of its
+// padded copy, the usual form inline:
 // 1 or 0 as GetVal returns (with point and its value in *out), -1 after
 // GetVal's box.
-inline int readValue(strpoint& sp, std::size_t letter, Value* out) {
-    if (readUsual(sp.line, letter, out)) return out->point ? 1 : 0;
+inline int readValue(strpoint& sp, const char* padded, std::size_t letter, Value* out) {
+    if (readBlock(padded, sp.line.size(), letter, out) || readUsual(sp.line, letter, out)) return out->point ? 1 : 0;
     sp.pos = static_cast<int>(letter);
     const int kind = GetVal(&sp);
-    *out = {sp.value, static_cast<std::size_t>(sp.pos), kind == 1};
+    out->last = static_cast<std::size_t>(sp.pos);
+    out->point = kind == 1;
+    out->negative = std::signbit(sp.value);
+    out->exact = false;
+    out->read = sp.value;
     return kind;
+}
+
+// A length given in millimetres (a pitch, an offset) as whole micrometres,
+// when it is one: within a billionth of a millimetre of K / 1000 with |K|
+// below 2^31. Added to an exact word in integers it then gives what the
+// computation in doubles and Adjust give, whose errors stay far below half a
+// micrometre for every sum that fits a signed 32-bit integer.
+inline bool wholeMicrometres(double mm, long long* um) {
+    const double p = mm * 1000;
+    if (!(std::fabs(p) < 2147483647.0)) return false;
+    const long long k = std::llround(p);
+    if (std::fabs(p - static_cast<double>(k)) > 1e-6) return false;
+    *um = k;
+    return true;
+}
+
+// Whole micrometres of an exact word plus offset, when the sum fits a signed
+// 32-bit integer (see wholeMicrometres).
+inline bool exactSum(const Value& word, long long offset, long* um) {
+    if (!word.exact) return false;
+    const long long sum = word.um + offset;
+    if (sum < INT32_MIN || sum > INT32_MAX) return false;
+    *um = static_cast<long>(sum);
+    return true;
 }
 
 // AdjustInRange, the usual values inline.

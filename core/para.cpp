@@ -2,8 +2,7 @@
 // page's pitch times the copy number; every X, Y and Z word is written anew
 // as whole micrometres, every other byte stays where it stands.
 #include <algorithm>
-#include <array>
-#include <charconv>
+#include <bit>
 #include <cstdlib>
 #include <vector>
 
@@ -13,18 +12,13 @@
 
 namespace {
 
-// What a byte means to the shift. Plain bytes are copied as runs; the NUL
-// that ends every line's text stops a run at the end of the line.
-enum ByteKind : unsigned char { Plain, Axis, GCode, Remark, Nul };
-
-constexpr std::array<ByteKind, 256> kByteKinds = [] {
-    std::array<ByteKind, 256> t{};
-    t['X'] = t['Y'] = t['Z'] = Axis;
-    t['G'] = GCode;
-    t['('] = Remark;
-    t[0] = Nul;
-    return t;
-}();
+// The bytes of a block that the shift reads: X, Y and Z, the "(" of a
+// remark, and a G followed by 9 (a G90 or G91 perhaps).
+inline unsigned shiftMarks(const char* p) {
+    const ncword::Block b = ncword::loadBlock(p);
+    const ncword::Block after = ncword::loadBlock(p + 1);
+    return ncword::bitsOf((b == 'X') | (b == 'Y') | (b == 'Z') | (b == '(') | ((b == 'G') & (after == '9')));
+}
 
 class ShiftRewriter : public LineRewriter {
 public:
@@ -32,62 +26,64 @@ public:
 
     void readParameters() override {
         WSCbase* const fields[3] = {newvifi_000, newvifi_003, newvifi_004};
-        for (int a = 0; a < 3; ++a)
+        for (int a = 0; a < 3; ++a) {
             pitch_[a] = std::atof(fields[a]->getProperty("labelString").toString()) * copyNumber_;
+            pitchWhole_[a] = ncword::wholeMicrometres(pitch_[a], &pitchUm_[a]);
+        }
     }
 
     int rewrite(strpoint& sp, std::string& out) override {
-        const char* const s = sp.line.data();
+        const char* const s = padded_.set(sp.line);
         const std::size_t n = sp.line.size();
         // A word of two bytes or more becomes at most 12 ("X-2147483648");
         // every other byte stays one byte.
-        if (buffer_.size() < 6 * n + 1) buffer_.resize(6 * n + 1);
+        if (buffer_.size() < 6 * n + ncword::kSlack) buffer_.resize(6 * n + ncword::kSlack);
         char* w = buffer_.data();
         std::size_t copied = 0;  // bytes before this are written
-        for (std::size_t i = 0;;) {
-            while (kByteKinds[static_cast<unsigned char>(s[i])] == Plain) ++i;
-            if (i >= n) break;
-            const char c = s[i];
-            switch (kByteKinds[static_cast<unsigned char>(c)]) {
-                case Remark:
+        std::size_t next = 0;    // bytes before this are read
+        for (std::size_t base = 0; base < n; base += 16) {
+            for (unsigned marks = ncword::marksFrom(shiftMarks(s + base), next - std::min(next, base)); marks;
+                 marks = ncword::marksFrom(marks, next - base)) {
+                const std::size_t i = base + static_cast<std::size_t>(std::countr_zero(marks));
+                const char c = s[i];
+                next = i + 1;
+                if (c == '(') {
                     // A remark is carried unread: no word in it moves.
-                    i = RemarkEnd(sp.line, i);
-                    break;
-                case GCode:
+                    next = RemarkEnd(sp.line, i);
+                } else if (c == 'G') {
                     // G90 / G91 switch the distance mode from here on; the code
                     // itself is copied like any other text.
-                    if (i + 2 < n && s[i + 1] == '9' && (s[i + 2] == '0' || s[i + 2] == '1'))
-                        absolute_ = s[i + 2] == '0';
-                    ++i;
-                    break;
-                case Axis: {
+                    if (s[i + 2] == '0' || s[i + 2] == '1') absolute_ = s[i + 2] == '0';
+                } else {
                     ncword::Value word;
-                    const int kind = ncword::readValue(sp, i, &word);
+                    const int kind = ncword::readValue(sp, s, i, &word);
                     if (kind == -1) return -1;
-                    double v = kind == 0 ? word.value / 1000 : word.value;
-                    if (absolute_) v += pitch_[c - 'X'];
+                    const int axis = c - 'X';
                     long um;
-                    if (!ncword::toMicrometres(v, &um)) return -1;
-                    w = std::copy(s + copied, s + i, w);
+                    if (!(pitchWhole_[axis] && ncword::exactSum(word, absolute_ ? pitchUm_[axis] : 0, &um))) {
+                        double v = word.millimetres();
+                        if (absolute_) v += pitch_[axis];
+                        if (!ncword::toMicrometres(v, &um)) return -1;
+                    }
+                    w = ncword::copyRun(w, s + copied, s + i);
                     *w++ = c;
-                    w = std::to_chars(w, w + 11, um).ptr;
-                    i = copied = word.last + 1;
-                    break;
+                    w = ncword::writeLong(w, um);
+                    next = copied = word.last + 1;
                 }
-                default:  // a NUL inside the line: carried like any byte
-                    ++i;
-                    break;
             }
         }
-        w = std::copy(s + copied, s + n, w);
-        out.append(buffer_.data(), w);
+        w = ncword::copyRun(w, s + copied, s + n);
+        out.append(buffer_.data(), static_cast<std::size_t>(w - buffer_.data()));
         return 1;
     }
 
 private:
     double copyNumber_;
     double pitch_[3] = {0, 0, 0};  // X, Y, Z in millimetres, already times n
+    long long pitchUm_[3] = {0, 0, 0};
+    bool pitchWhole_[3] = {false, false, false};  // pitchUm_ holds the pitch exactly
     bool absolute_ = true;         // G90 at the start of every run
+    ncword::PaddedLine padded_;    // the line being read
     std::vector<char> buffer_;     // the line being written; as long as the longest
 };
 

@@ -3,6 +3,11 @@
 // of micrometres, and the frame's own numbers for this transformation.
 #include <sys/stat.h>
 
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
 #include "nc_fixture.h"
 
 namespace {
@@ -132,6 +137,55 @@ TEST_F(Fig, MillimetresAsPrintfWritesThem) {
     out += "X0.062\r\nX-0.062\r\nX1234567890123.500\r\n";  // ties to even, as printf
     EXPECT_EQ(Figure(1, {1, 1, 1}, "uni"), 1);
     EXPECT_EQ(output("part_uni.ncd"), out);
+}
+
+}  // namespace
+
+namespace {
+
+// Random words under factors of every kind against the rule worked out from
+// first principles: atof, micrometres divided by 1000, times the factor, the
+// exact product with 1000 rounded half away from zero.
+TEST_F(Fig, AgreesWithTheNumberRuleOnRandomWords) {
+    unsigned seed = 99;
+    auto next = [&seed] { return seed = seed * 1103515245u + 12345u, (seed >> 8) & 0xffffff; };
+    const double factors[] = {25.4, 1 / 25.4, 2.5, 0.001, -3, 1e-9, 1500, 0.125, 1.1};
+    for (double f : factors) {
+        SCOPED_TRACE(f);
+        std::string in, out;
+        for (int line = 0; line < 1500; ++line) {
+            std::string l = "G01", o = "G01";
+            for (const char letter : {'X', 'Y', 'Z'}) {
+                char word[40];
+                const unsigned form = next() % 5, digits = next() % 100000;
+                const char* sign = next() % 3 == 0 ? "-" : "";
+                switch (form) {
+                    case 0: std::snprintf(word, sizeof word, "%s%u", sign, digits); break;
+                    case 1: std::snprintf(word, sizeof word, "%s%u.", sign, digits % 1000); break;
+                    case 2: std::snprintf(word, sizeof word, "%s%u.%u", sign, digits % 1000, next() % 10); break;
+                    case 3: std::snprintf(word, sizeof word, "%s%u.%03u", sign, digits % 1000, next() % 1000); break;
+                    default: std::snprintf(word, sizeof word, "%s%u.%04u", sign, digits % 100, next() % 10000); break;
+                }
+                double v = std::atof(word);
+                if (!std::strchr(word, '.')) v /= 1000;
+                v *= f;
+                char expected[40];
+                std::snprintf(expected, sizeof expected, " %c%lld", letter, std::llroundl(static_cast<long double>(v) * 1000));
+                l += std::string(" ") + letter + word;
+                o += expected;
+            }
+            in += l + "\n";
+            out += o + "\r\n";
+        }
+        input(in);
+        ASSERT_EQ(Figure(0, {f, f, f}, "fig"), 1);
+        const std::string got = output("part_fig.ncd");
+        ASSERT_EQ(got.size(), out.size());
+        for (std::size_t at = 0, end; at < out.size(); at = end + 1) {
+            end = out.find('\n', at);
+            ASSERT_EQ(got.substr(at, end - at), out.substr(at, end - at));
+        }
+    }
 }
 
 }  // namespace

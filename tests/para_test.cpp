@@ -1,5 +1,10 @@
 // Parallel shift: the worked lines, copy mode, the pitch fields, rounding,
 // and remarks inside a line carried unread.
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
 #include "nc_fixture.h"
 
 namespace {
@@ -88,6 +93,61 @@ TEST_F(Para, ShiftJisRemarkInsideALineIsCarriedUnread) {
     setPitch("1", "0", "0");
     EXPECT_EQ(ParaCpy(0, 0), 1);
     EXPECT_EQ(output("part_pm.ncd"), "G01X2000(\x83\x58\x83\x47)\r\n");
+}
+
+}  // namespace
+
+namespace {
+
+// Random words of every usual form against the rule worked out from first
+// principles: atof, micrometres divided by 1000, the pitch added under G90,
+// the exact product with 1000 rounded half away from zero.
+TEST_F(Para, AgreesWithTheNumberRuleOnRandomWords) {
+    unsigned seed = 2024;
+    auto next = [&seed] { return seed = seed * 1103515245u + 12345u, (seed >> 8) & 0xffffff; };
+    const char* pitches[][3] = {{"10", "-5.", "0.5"}, {"0.0005", "0.1", "-0.001"}, {"3.3333", "1e-7", "2147"}};
+    for (const auto& pitch : pitches) {
+        SCOPED_TRACE(pitch[0]);
+        const double p[3] = {std::atof(pitch[0]), std::atof(pitch[1]), std::atof(pitch[2])};
+        std::string in, out;
+        bool absolute = true;
+        for (int line = 0; line < 2000; ++line) {
+            std::string l = line % 50 == 7 ? (absolute = false, "G91") : line % 50 == 30 ? (absolute = true, "G90") : "G01";
+            std::string o = l;
+            for (int a = 0; a < 3; ++a) {
+                if (next() % 3 == 0) continue;
+                char word[40];
+                const unsigned form = next() % 6, digits = next() % 1000000;
+                const char* sign = next() % 3 == 0 ? "-" : "";
+                switch (form) {
+                    case 0: std::snprintf(word, sizeof word, "%s%u", sign, digits); break;
+                    case 1: std::snprintf(word, sizeof word, "%s%u.", sign, digits % 1000); break;
+                    case 2: std::snprintf(word, sizeof word, "%s%u.%u", sign, digits % 1000, next() % 10); break;
+                    case 3: std::snprintf(word, sizeof word, "%s%u.%03u", sign, digits % 1000, next() % 1000); break;
+                    case 4: std::snprintf(word, sizeof word, "%s.%05u", sign, next() % 100000); break;
+                    default: std::snprintf(word, sizeof word, "%s%u.%04u5", sign, digits % 100, next() % 10000); break;
+                }
+                double v = std::atof(word);
+                if (!std::strchr(word, '.')) v /= 1000;
+                if (absolute) v += p[a];
+                char expected[40];
+                std::snprintf(expected, sizeof expected, "%c%lld", "XYZ"[a], std::llroundl(static_cast<long double>(v) * 1000));
+                l += std::string(1, "XYZ"[a]) + word + (next() % 2 ? " " : "");
+                o += std::string(expected) + (l.back() == ' ' ? " " : "");
+            }
+            in += l + "\n";
+            out += o + "\r\n";
+        }
+        input(in);
+        setPitch(pitch[0], pitch[1], pitch[2]);
+        ASSERT_EQ(ParaCpy(0, 0), 1);
+        const std::string got = output("part_pm.ncd");
+        ASSERT_EQ(got.size(), out.size());
+        for (std::size_t at = 0, end; at < out.size(); at = end + 1) {
+            end = out.find('\n', at);
+            ASSERT_EQ(got.substr(at, end - at), out.substr(at, end - at));
+        }
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // the factor of its axis and written anew where it stands, as whole
 // micrometres or as millimetres with three decimals.
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <charconv>
 #include <climits>
@@ -15,6 +16,7 @@
 namespace {
 
 constexpr int kFactorOfPlane = -1;  // R: the common factor of the plane in force
+constexpr std::size_t kWordRoom = 400;  // a written word at most: "%.3f" of any double
 
 // What a word letter takes: its factor, and whether it is an arc word under
 // the arc factor rule.
@@ -22,17 +24,18 @@ struct Letter {
     int factor;  // 0 x, 1 y, 2 z, or kFactorOfPlane
     bool arc;
 };
-constexpr Letter letterOf(char c) {
-    switch (c) {
-        case 'X': return {0, false};
-        case 'Y': return {1, false};
-        case 'Z': return {2, false};
-        case 'I': return {0, true};
-        case 'J': return {1, true};
-        case 'K': return {2, true};
-        default: return {kFactorOfPlane, true};  // R
-    }
-}
+// Indexed by the letter's low five bits: X, Y, Z, I, J, K and R differ there.
+constexpr std::array<Letter, 32> kLetters = [] {
+    std::array<Letter, 32> t{};
+    t['X' & 31] = {0, false};
+    t['Y' & 31] = {1, false};
+    t['Z' & 31] = {2, false};
+    t['I' & 31] = {0, true};
+    t['J' & 31] = {1, true};
+    t['K' & 31] = {2, true};
+    t['R' & 31] = {kFactorOfPlane, true};
+    return t;
+}();
 
 // The bytes of a block that the change reads: the word letters, the "(" of
 // a remark, and a G followed by 1 (a G17, G18 or G19 perhaps).
@@ -64,16 +67,31 @@ DecimalFactor decimalFactor(double f) {
     return {};
 }
 
+// |product| / unit rounded half away from zero, its rest telling a half;
+// constant divisors, so that no division instruction is needed.
+template <long long Unit>
+bool roundScaled(long long magnitude, long long* whole) {
+    const long long rest = magnitude % Unit;
+    if (Unit > 1 && 2 * rest == Unit) return false;
+    *whole = magnitude / Unit + (2 * rest > Unit);
+    return true;
+}
+
 // Whole micrometres of an exact word times the factor, rounded half away
 // from zero, when that is no exact half and fits a signed 32-bit integer.
 bool scaledExactly(const ncword::Value& word, const DecimalFactor& f, long* um) {
     if (!word.exact || !f.usable || word.um > (1ll << 40) || word.um < -(1ll << 40)) return false;
     const long long product = word.um * f.scaled;
     const long long magnitude = product < 0 ? -product : product;
-    const long long rest = magnitude % f.unit;
-    if (f.unit > 1 && 2 * rest == f.unit) return false;
-    const long long whole = magnitude / f.unit + (2 * rest > f.unit);
-    if (whole > INT32_MAX + (product < 0 ? 1ll : 0ll)) return false;
+    long long whole;
+    bool rounded;
+    switch (f.unit) {
+        case 1: rounded = roundScaled<1>(magnitude, &whole); break;
+        case 10: rounded = roundScaled<10>(magnitude, &whole); break;
+        case 100: rounded = roundScaled<100>(magnitude, &whole); break;
+        default: rounded = roundScaled<1000>(magnitude, &whole); break;
+    }
+    if (!rounded || whole > INT32_MAX + (product < 0 ? 1ll : 0ll)) return false;
     *um = static_cast<long>(product < 0 ? -whole : whole);
     return true;
 }
@@ -144,11 +162,7 @@ public:
     int rewrite(strpoint& sp, std::string& out) override {
         const char* const s = padded_.set(sp.line);
         const std::size_t n = sp.line.size();
-        // A word of two bytes or more is written in at most 400 bytes (a
-        // double beyond every range with three decimals); every other byte
-        // stays one byte.
-        if (buffer_.size() < 200 * n + ncword::kSlack) buffer_.resize(200 * n + ncword::kSlack);
-        char* w = buffer_.data();
+        char* w = buffer_.begin();
         std::size_t copied = 0;  // bytes before this are written
         std::size_t next = 0;    // bytes before this are read
         for (std::size_t base = 0; base < n; base += 16) {
@@ -164,6 +178,9 @@ public:
                     // G17 / G18 / G19 set the plane from here on; copied as they stand.
                     if (s[i + 2] >= '7' && s[i + 2] <= '9') plane_ = s[i + 2] - '7';
                 } else {
+                    // The run before the word and the word: at most 400 bytes for
+                    // a double beyond every range with three decimals.
+                    w = buffer_.room(w, i - copied + kWordRoom + ncword::kSlack);
                     w = ncword::copyRun(w, s + copied, s + i);
                     ncword::Value word;
                     w = writeWord(sp, s, i, word, w);
@@ -172,8 +189,9 @@ public:
                 }
             }
         }
+        w = buffer_.room(w, n - copied + ncword::kSlack);
         w = ncword::copyRun(w, s + copied, s + n);
-        out.append(buffer_.data(), static_cast<std::size_t>(w - buffer_.data()));
+        buffer_.appendTo(out, w);
         return 1;
     }
 
@@ -182,7 +200,7 @@ private:
     // it wrote, or null after a box.
     char* writeWord(strpoint& sp, const char* padded, std::size_t at, ncword::Value& word, char* w) {
         const char letter = padded[at];
-        const Letter role = letterOf(letter);
+        const Letter role = kLetters[letter & 31];
         const PlaneRule& rule = kPlaneRules[plane_];
         // Tested before the value is read, so the plane's refusal comes first.
         if (role.arc && factor_[rule.first] != factor_[rule.second]) {
@@ -193,9 +211,7 @@ private:
         const int axis = role.factor == kFactorOfPlane ? rule.radius : role.factor;
         if (!micrometres_) {
             if (word.exact && factor_[axis] == 1) return writeExactMillimetres(w, letter, word);
-            char text[400];
-            char* const end = writeMillimetres(text, sizeof text, letter, word.millimetres() * factor_[axis]);
-            return std::copy(text, end, w);
+            return writeMillimetres(w, kWordRoom, letter, word.millimetres() * factor_[axis]);
         }
         long um;
         if (!scaledExactly(word, decimal_[axis], &um) &&
@@ -210,7 +226,7 @@ private:
     DecimalFactor decimal_[3];
     int plane_ = 0;  // index into kPlaneRules: G17 at the start of the call
     ncword::PaddedLine padded_;  // the line being read
-    std::vector<char> buffer_;   // the line being written; as long as the longest
+    ncword::LineBuffer buffer_;  // the line being written
 };
 
 }  // namespace

@@ -135,6 +135,26 @@ private:
     std::vector<char> bytes_;
 };
 
+// The line being written. It grows only when a word needs more room than is
+// left, so it stays as long as the longest line written.
+class LineBuffer {
+public:
+    char* begin() { return bytes_.data(); }
+    // w, moved along if the buffer had to grow to hold need more bytes after it.
+    char* room(char* w, std::size_t need) {
+        const std::size_t used = static_cast<std::size_t>(w - bytes_.data());
+        if (bytes_.size() - used < need) bytes_.resize(2 * (used + need));
+        return bytes_.data() + used;
+    }
+    // Appends what was written up to w to out.
+    void appendTo(std::string& out, const char* w) const {
+        out.append(bytes_.data(), static_cast<std::size_t>(w - bytes_.data()));
+    }
+
+private:
+    std::vector<char> bytes_ = std::vector<char>(256);
+};
+
 static_assert(std::endian::native == std::endian::little, "bit k of a mask is byte k of its block");
 
 // 16 bytes compared at once (the compiler's vector extension).
@@ -158,16 +178,26 @@ inline unsigned bitsOf(Hit hit) {
 #endif
 }
 // The marks of a 16-byte block from index at on, none before.
-inline unsigned marksFrom(unsigned marks, std::size_t at) { return at >= 16 ? 0 : marks & (~0u << at); }
+inline unsigned marksFrom(unsigned marks, std::size_t at) {
+    return static_cast<unsigned>(marks & (~0ull << (at < 63 ? at : 63)));
+}
 
 // The number written in the first k (0 to 8) digits at p, of a padded line.
 // Eight bytes are turned into digits at once; those past the k-th are
-// shifted out before they count.
+// masked off before they count.
 inline std::uint64_t eightDigits(const char* p, unsigned k) {
     std::uint64_t v;
     std::memcpy(&v, p, sizeof v);
-    v -= 0x3030303030303030ull;
-    v = k ? v << (8 * (8 - k)) : 0;
+    static constexpr std::uint64_t kFirst[9] = {0,
+                                                0xFFull,
+                                                0xFFFFull,
+                                                0xFFFFFFull,
+                                                0xFFFFFFFFull,
+                                                0xFFFFFFFFFFull,
+                                                0xFFFFFFFFFFFFull,
+                                                0xFFFFFFFFFFFFFFull,
+                                                0xFFFFFFFFFFFFFFFFull};
+    v = ((v - 0x3030303030303030ull) & kFirst[k]) << ((8 * (8 - k)) & 63);
     v = v * 10 + (v >> 8);
     return (((v & 0x000000FF000000FFull) * 0x000F424000000064ull) +
             (((v >> 16) & 0x000000FF000000FFull) * 0x0000271000000001ull)) >>
@@ -187,8 +217,8 @@ inline bool readBlock(const char* s, std::size_t n, std::size_t letter, Value* o
     const unsigned digits = bitsOf(static_cast<Block>(b - static_cast<unsigned char>('0')) <= 9);
     const unsigned whole = static_cast<unsigned>(std::countr_zero(~digits));  // digits before any point
     const bool point = s[first + whole] == '.';
-    const unsigned end = point ? static_cast<unsigned>(std::countr_zero(~(digits | (1u << whole)))) : whole;
-    const unsigned decimals = point ? end - whole - 1 : 0;
+    const unsigned end = static_cast<unsigned>(std::countr_zero(~(digits | (static_cast<unsigned>(point) << whole))));
+    const unsigned decimals = end - whole - point;
     const char after = s[first + end];
     if (end == static_cast<unsigned>(point) || after == '-' || after == '.' || whole > 8 || decimals > 8 ||
         first + end - start > kMaxValueBytes)
@@ -235,7 +265,8 @@ inline std::uint64_t eightText(std::uint32_t u) {
 
 // Writes v in decimal ("%ld"); returns the end. Writes 8 bytes from w on.
 inline char* writeLong(char* w, long v) {
-    if (v < 0) *w++ = '-';
+    *w = '-';
+    w += v < 0;
     unsigned long u = v < 0 ? 0ul - static_cast<unsigned long>(v) : static_cast<unsigned long>(v);
     if (u < 100000000) {
         // The number of digits from the number of bits (times log10(2), about

@@ -35,10 +35,7 @@ public:
     int rewrite(strpoint& sp, std::string& out) override {
         const char* const s = padded_.set(sp.line);
         const std::size_t n = sp.line.size();
-        // A word of two bytes or more becomes at most 12 ("X-2147483648");
-        // every other byte stays one byte.
-        if (buffer_.size() < 6 * n + ncword::kSlack) buffer_.resize(6 * n + ncword::kSlack);
-        char* w = buffer_.data();
+        char* w = buffer_.begin();
         std::size_t copied = 0;  // bytes before this are written
         std::size_t next = 0;    // bytes before this are read
         for (std::size_t base = 0; base < n; base += 16) {
@@ -65,6 +62,8 @@ public:
                         if (absolute_) v += pitch_[axis];
                         if (!ncword::toMicrometres(v, &um)) return -1;
                     }
+                    // The run before the word, the letter and at most 11 bytes of value.
+                    w = buffer_.room(w, i - copied + 12 + ncword::kSlack);
                     w = ncword::copyRun(w, s + copied, s + i);
                     *w++ = c;
                     w = ncword::writeLong(w, um);
@@ -72,8 +71,9 @@ public:
                 }
             }
         }
+        w = buffer_.room(w, n - copied + ncword::kSlack);
         w = ncword::copyRun(w, s + copied, s + n);
-        out.append(buffer_.data(), static_cast<std::size_t>(w - buffer_.data()));
+        buffer_.appendTo(out, w);
         return 1;
     }
 
@@ -84,7 +84,7 @@ private:
     bool pitchWhole_[3] = {false, false, false};  // pitchUm_ holds the pitch exactly
     bool absolute_ = true;         // G90 at the start of every run
     ncword::PaddedLine padded_;    // the line being read
-    std::vector<char> buffer_;     // the line being written; as long as the longest
+    ncword::LineBuffer buffer_;    // the line being written
 };
 
 constexpr FrameKind kShiftFrame{"pm", "pc", 9, 8};

@@ -189,3 +189,19 @@ TEST_F(Fig, AgreesWithTheNumberRuleOnRandomWords) {
 }
 
 }  // namespace
+
+namespace {
+
+// Millimetres of any size are written whole, as printf writes them.
+TEST_F(Fig, HugeMillimetresAreWrittenWhole) {
+    const std::string pad(3000, ' ');
+    input("X1. Y-2." + pad + "Z3.\n");
+    EXPECT_EQ(Figure(1, {1e300, -1e300, 1e-300}, "uni"), 1);
+    char x[400], y[400], z[400];
+    std::snprintf(x, sizeof x, "X%.3f", 1e300);
+    std::snprintf(y, sizeof y, "Y%.3f", 2e300);
+    std::snprintf(z, sizeof z, "Z%.3f", 3e-300);
+    EXPECT_EQ(output("part_uni.ncd"), std::string(x) + " " + y + pad + z + "\r\n");
+}
+
+}  // namespace

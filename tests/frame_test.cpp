@@ -25,6 +25,12 @@ std::string pathOfLength(const qtest::TempDir& d, std::size_t len) {
     return head + std::string(len - head.size() - 3, 'p') + ".nc";
 }
 
+std::string repeat(const std::string& text, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += text;
+    return out;
+}
+
 const char kInput[] = "%\nG90G00X1.5\nG01X2.\nG01X3.\nM30\n%\n";
 const char kWriteFailed[] = "ERROR=47\nファイルを最後まで書き込めませんでした。\n・ディスクの空き容量はありますか？";
 
@@ -161,6 +167,7 @@ TEST_F(Frame, LongLinesAreKeptWhole) {
         {"a word across byte 254", "G01" + std::string(249, ' ') + "X1.25\n", "G01" + std::string(249, ' ') + "X1250\r\n"},
         {"a comment character at byte 254", "G01X1." + pad + "%X2.\n", "G01X1000" + pad + "%X2000\r\n"},
         {"100000 bytes", "G01" + std::string(100000, ' ') + "X1.\n", "G01" + std::string(100000, ' ') + "X1000\r\n"},
+        {"20000 words", repeat("Y1.", 20000) + "\n", repeat("Y1000", 20000) + "\r\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

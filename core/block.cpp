@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/ncword.h"
+
 namespace {
 
 // What a byte of a line is to the reading pass.
@@ -105,18 +107,31 @@ int ReadBlock(strpoint& sp, NcBlock& b, bool distanceIsOther, Pieces& pieces) {
                 placed[static_cast<int>(g)] = true;
                 pieces.add({true, g, i, i});
             }
-            const char letter = s[i];
-            sp.pos = static_cast<int>(i);
-            const int kind = GetVal(&sp);
-            if (kind < 0) return -1;
-            if (g == Group::G) {
-                if (!TakeCode(b, sp.value, distanceIsOther)) return -1;
+            // The usual form of a value is read here; every other form, and
+            // every refusal, by GetVal.
+            double number, millimetres;
+            std::size_t last;
+            ncword::Value usual;
+            if (ncword::readUsual(line, i, &usual)) {
+                number = usual.number();
+                millimetres = usual.millimetres();
+                last = usual.last;
             } else {
-                const int w = WordOf(letter);
-                b.value[w] = kind == 1 ? sp.value : sp.value / 1000;
+                sp.pos = static_cast<int>(i);
+                const int kind = GetVal(&sp);
+                if (kind < 0) return -1;
+                number = sp.value;
+                millimetres = kind == 1 ? sp.value : sp.value / 1000;
+                last = static_cast<std::size_t>(sp.pos);
+            }
+            if (g == Group::G) {
+                if (!TakeCode(b, number, distanceIsOther)) return -1;
+            } else {
+                const int w = WordOf(s[i]);
+                b.value[w] = millimetres;
                 b.present[w] = true;
             }
-            i = static_cast<std::size_t>(sp.pos) + 1;  // behind the value
+            i = last + 1;  // behind the value
             break;
         }
         }
@@ -126,7 +141,8 @@ int ReadBlock(strpoint& sp, NcBlock& b, bool distanceIsOther, Pieces& pieces) {
 
 bool AdjustBlock(NcBlock& b) {
     for (int w = 0; w < kWords; ++w)
-        if (b.present[w] && !AdjustInRange(b.value[w], &b.um[w])) return false;
+        if (b.present[w] && !ncword::roundUsual(b.value[w], &b.um[w]) && !AdjustInRange(b.value[w], &b.um[w]))
+            return false;
     return true;
 }
 

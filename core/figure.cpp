@@ -164,31 +164,25 @@ public:
         const std::size_t n = sp.line.size();
         char* w = buffer_.begin();
         std::size_t copied = 0;  // bytes before this are written
-        std::size_t next = 0;    // bytes before this are read
-        for (std::size_t base = 0; base < n; base += 16) {
-            for (unsigned marks = ncword::marksFrom(scaleMarks(s + base), next - std::min(next, base)); marks;
-                 marks = ncword::marksFrom(marks, next - base)) {
-                const std::size_t i = base + static_cast<std::size_t>(std::countr_zero(marks));
-                const char c = s[i];
-                next = i + 1;
-                if (c == '(') {
-                    // A remark is carried unread: no word or plane code in it counts.
-                    next = RemarkEnd(sp.line, i);
-                } else if (c == 'G') {
-                    // G17 / G18 / G19 set the plane from here on; copied as they stand.
-                    if (s[i + 2] >= '7' && s[i + 2] <= '9') plane_ = s[i + 2] - '7';
-                } else {
-                    // The run before the word and the word: at most 400 bytes for
-                    // a double beyond every range with three decimals.
-                    w = buffer_.room(w, i - copied + kWordRoom + ncword::kSlack);
-                    w = ncword::copyRun(w, s + copied, s + i);
-                    ncword::Value word;
-                    w = writeWord(sp, s, i, word, w);
-                    if (!w) return -1;
-                    next = copied = word.last + 1;
-                }
+        const bool walked = ncword::walkMarks(s, n, scaleMarks, [&](std::size_t i) -> std::size_t {
+            const char c = s[i];
+            // A remark is carried unread: no word or plane code in it counts.
+            if (c == '(') return RemarkEnd(sp.line, i);
+            if (c == 'G') {
+                // G17 / G18 / G19 set the plane from here on; copied as they stand.
+                if (s[i + 2] >= '7' && s[i + 2] <= '9') plane_ = s[i + 2] - '7';
+                return i + 1;
             }
-        }
+            // The run before the word and the word: at most 400 bytes for a
+            // double beyond every range with three decimals.
+            w = buffer_.room(w, i - copied + kWordRoom + ncword::kSlack);
+            w = ncword::copyRun(w, s + copied, s + i);
+            ncword::Value word;
+            w = writeWord(sp, s, i, word, w);
+            if (!w) return ncword::kStop;
+            return copied = word.last + 1;
+        });
+        if (!walked) return -1;
         w = buffer_.room(w, n - copied + ncword::kSlack);
         w = ncword::copyRun(w, s + copied, s + n);
         buffer_.appendTo(out, w);

@@ -112,8 +112,8 @@ inline bool roundUsual(double v, long* um) {
 
 // ---- Walking a line ---------------------------------------------------------
 //
-// The walk of a line marks the bytes that matter in blocks of 16, goes from
-// one mark to the next and copies the runs between them whole. It works on a
+// The walk of a line marks the bytes that matter 16 at a time, goes from one
+// mark to the next and copies the runs between them whole. It works on a
 // copy of the line with zero bytes behind it, so that it may read and copy
 // whole blocks without testing for the line's end at every byte.
 
@@ -177,9 +177,24 @@ inline unsigned bitsOf(Hit hit) {
            static_cast<unsigned>(((half[1] & kHigh) * kGather) >> 56) << 8;
 #endif
 }
-// The marks of a 16-byte block from index at on, none before.
-inline unsigned marksFrom(unsigned marks, std::size_t at) {
-    return static_cast<unsigned>(marks & (~0ull << (at < 63 ? at : 63)));
+// Goes through the marked bytes of a padded line (s, n bytes of text) in
+// order. marks(p) gives the marks of the 16 bytes at p, one bit each;
+// visit(i) handles the marked byte at index i and returns the index of the
+// first byte it has not read, which skips the marks before it, or kStop.
+// False when a visit stopped the walk.
+inline constexpr std::size_t kStop = ~std::size_t{0};
+template <class Marks, class Visit>
+inline bool walkMarks(const char* s, std::size_t n, Marks marks, Visit visit) {
+    // The marks from index at of the block on, none before.
+    auto from = [](unsigned m, std::size_t at) { return static_cast<unsigned>(m & (~0ull << (at < 63 ? at : 63))); };
+    std::size_t next = 0;
+    for (std::size_t base = 0; base < n; base += 16) {
+        for (unsigned m = from(marks(s + base), next > base ? next - base : 0); m; m = from(m, next - base)) {
+            next = visit(base + static_cast<std::size_t>(std::countr_zero(m)));
+            if (next == kStop) return false;
+        }
+    }
+    return true;
 }
 
 // The number written in the first k (0 to 8) digits at p, of a padded line.

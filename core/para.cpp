@@ -37,40 +37,32 @@ public:
         const std::size_t n = sp.line.size();
         char* w = buffer_.begin();
         std::size_t copied = 0;  // bytes before this are written
-        std::size_t next = 0;    // bytes before this are read
-        for (std::size_t base = 0; base < n; base += 16) {
-            for (unsigned marks = ncword::marksFrom(shiftMarks(s + base), next - std::min(next, base)); marks;
-                 marks = ncword::marksFrom(marks, next - base)) {
-                const std::size_t i = base + static_cast<std::size_t>(std::countr_zero(marks));
-                const char c = s[i];
-                next = i + 1;
-                if (c == '(') {
-                    // A remark is carried unread: no word in it moves.
-                    next = RemarkEnd(sp.line, i);
-                } else if (c == 'G') {
-                    // G90 / G91 switch the distance mode from here on; the code
-                    // itself is copied like any other text.
-                    if (s[i + 2] == '0' || s[i + 2] == '1') absolute_ = s[i + 2] == '0';
-                } else {
-                    ncword::Value word;
-                    const int kind = ncword::readValue(sp, s, i, &word);
-                    if (kind == -1) return -1;
-                    const int axis = c - 'X';
-                    long um;
-                    if (!(pitchWhole_[axis] && ncword::exactSum(word, absolute_ ? pitchUm_[axis] : 0, &um))) {
-                        double v = word.millimetres();
-                        if (absolute_) v += pitch_[axis];
-                        if (!ncword::toMicrometres(v, &um)) return -1;
-                    }
-                    // The run before the word, the letter and at most 11 bytes of value.
-                    w = buffer_.room(w, i - copied + 12 + ncword::kSlack);
-                    w = ncword::copyRun(w, s + copied, s + i);
-                    *w++ = c;
-                    w = ncword::writeLong(w, um);
-                    next = copied = word.last + 1;
-                }
+        const bool walked = ncword::walkMarks(s, n, shiftMarks, [&](std::size_t i) -> std::size_t {
+            const char c = s[i];
+            if (c == '(') return RemarkEnd(sp.line, i);  // a remark is carried unread: no word in it moves
+            if (c == 'G') {
+                // G90 / G91 switch the distance mode from here on; the code
+                // itself is copied like any other text.
+                if (s[i + 2] == '0' || s[i + 2] == '1') absolute_ = s[i + 2] == '0';
+                return i + 1;
             }
-        }
+            ncword::Value word;
+            if (ncword::readValue(sp, s, i, &word) == -1) return ncword::kStop;
+            const int axis = c - 'X';
+            long um;
+            if (!(pitchWhole_[axis] && ncword::exactSum(word, absolute_ ? pitchUm_[axis] : 0, &um))) {
+                double v = word.millimetres();
+                if (absolute_) v += pitch_[axis];
+                if (!ncword::toMicrometres(v, &um)) return ncword::kStop;
+            }
+            // The run before the word, the letter and at most 11 bytes of value.
+            w = buffer_.room(w, i - copied + 12 + ncword::kSlack);
+            w = ncword::copyRun(w, s + copied, s + i);
+            *w++ = c;
+            w = ncword::writeLong(w, um);
+            return copied = word.last + 1;
+        });
+        if (!walked) return -1;
         w = buffer_.room(w, n - copied + ncword::kSlack);
         w = ncword::copyRun(w, s + copied, s + n);
         buffer_.appendTo(out, w);

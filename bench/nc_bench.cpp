@@ -39,6 +39,7 @@ int plainCopy();
 int shift() { return ParaCpy(0, 0); }
 int shiftCopy1() { return ParaCpy(0, 1); }
 int unitTimes254() { return Figure(0, point{25.4, 25.4, 25.4}, "uni"); }
+int unitBy254() { return Figure(0, point{1 / 25.4, 1 / 25.4, 1 / 25.4}, "uni"); }
 int unitToMillimetres() { return Figure(1, point{1, 1, 1}, "uni"); }
 int linkOneCopy() { return CombF("pc", 1); }
 int rotation() { return RevoCpy(0, 0); }
@@ -56,6 +57,7 @@ const Transformation kTransformations[] = {
     {"plain line copy (TextFile)", plainCopy, "_copy.ncd", nullptr, nullptr},
     {"shift (ParaCpy)", shift, "_pm.ncd", nullptr, nullptr},
     {"unit x25.4 (Figure)", unitTimes254, "_uni.ncd", nullptr, nullptr},
+    {"unit /25.4 (Figure)", unitBy254, "_uni.ncd", nullptr, nullptr},
     {"unit to mm (Figure)", unitToMillimetres, "_uni.ncd", nullptr, nullptr},
     {"link, 1 copy (CombF)", linkOneCopy, "_pc.ncd", shiftCopy1, "_1pc.ncd"},
     {"rotation 30 deg (RevoCpy)", rotation, "_rm.ncd", nullptr, nullptr},

@@ -7,9 +7,13 @@
 //
 // Sizes default to 10 and 100 MB; each size runs in a process of its own
 // (the real application, offscreen, boxes answered through the test seam),
-// and the table shows the sizes side by side. --only runs the plain copy and
-// the rows whose name holds TEXT (for profiling one of them). Inputs are generated once
-// into FOLDER (default /tmp/quolvane-bench) and kept for later runs.
+// and the table shows the sizes side by side. For each row: MB read per
+// second (wall clock, the best of the runs), the ratio to the plain copy by
+// wall clock and, in parentheses, by processor time (steadier on a busy
+// machine), and the peak resident memory of the process during the row.
+// --only runs the plain copy and the rows whose name holds TEXT (for
+// profiling one of them). Inputs are generated once into FOLDER (default
+// /tmp/quolvane-bench) and kept for later runs.
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>

@@ -8,9 +8,9 @@
 // Sizes default to 10 and 100 MB; each size runs in a process of its own
 // (the real application, offscreen, boxes answered through the test seam),
 // and the table shows the sizes side by side. For each row: MB read per
-// second (wall clock, the best of the runs), the ratio to the plain copy by
-// wall clock and, in parentheses, by processor time (steadier on a busy
-// machine), and the peak resident memory of the process during the row.
+// second (wall clock, the best of the runs), the ratio to the plain copy
+// (run before each run of the row) by wall clock and, in parentheses, by
+// processor time, and the peak resident memory of the process during the row.
 // --only runs the plain copy and the rows whose name holds TEXT (for
 // profiling one of them). Inputs are generated once into FOLDER (default
 // /tmp/quolvane-bench) and kept for later runs.
@@ -172,7 +172,7 @@ int runSize(int argc, char** argv, const std::string& dir, double mb, int repeat
     };
 
     plainCopy();  // the input into the page cache
-    Took copy{1, 1};
+    const Transformation& copyRow = kTransformations[0];
     for (const auto& t : kTransformations) {
         if (t.run != plainCopy && std::strstr(t.name, only.c_str()) == nullptr) continue;
         if (t.prepare) {
@@ -182,20 +182,24 @@ int runSize(int argc, char** argv, const std::string& dir, double mb, int repeat
             if (prepared != 1) return 1;
         }
         const double mbRead = inputMb + (t.alsoRead ? static_cast<double>(fileSize(g_input + t.alsoRead)) / 1e6 : 0);
-        // Seconds per MB read, the best of the runs by each clock.
-        Took best{1e30, 1e30};
+        // Seconds per MB read, the best of the runs by each clock. Each run
+        // follows a run of the plain copy, so that a machine that gets busier
+        // or quieter meanwhile weighs on both sides of the ratio alike.
+        Took best{1e30, 1e30}, copy{1e30, 1e30};
         resetPeak();
         for (int i = 0; i < repeat; ++i) {
-            const Took took = runOnce(t);
+            const Took plain = runOnce(copyRow);
+            copy = {std::min(copy.wall, plain.wall / inputMb), std::min(copy.cpu, plain.cpu / inputMb)};
+            const Took took = t.run == plainCopy ? plain : runOnce(t);
             best = {std::min(best.wall, took.wall / mbRead), std::min(best.cpu, took.cpu / mbRead)};
         }
         Result r;
         r.peak = peakMb();
-        if (t.run == plainCopy) copy = best;
         r.mbps = 1 / best.wall;
         r.ratio = copy.wall / best.wall;
         r.cpuRatio = copy.cpu / best.cpu;
         std::remove((g_input + t.output).c_str());
+        std::remove((g_input + copyRow.output).c_str());
         if (t.alsoRead) std::remove((g_input + t.alsoRead).c_str());
         dprintf(out, "%s\t%.1f\t%.2f\t%.2f\t%.1f\n", t.name, r.mbps, r.ratio, r.cpuRatio, r.peak);
     }

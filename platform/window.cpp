@@ -24,9 +24,11 @@ protected:
     }
 };
 
-class WindowPeer : public Peer {
+// A window or dialog: its caption is "titleString", and "vis" reads whether
+// it is actually on the screen (the user may have closed or cancelled it).
+class TopLevelPeer : public Peer {
 public:
-    explicit WindowPeer(WSCbase* owner) : Peer(owner) { widget_ = new WindowWidget(owner); }
+    using Peer::Peer;
     bool isTopLevel() const override { return true; }
     void apply(const std::string& name, const WSCvariant& v) override {
         if (name == "titleString") widget_->setWindowTitle(fromSjis(v.toString()));
@@ -39,19 +41,16 @@ public:
     QString shownText() const override { return widget_->windowTitle(); }
 };
 
-class DialogPeer : public Peer {
+class WindowPeer : public TopLevelPeer {
 public:
-    explicit DialogPeer(WSCbase* owner) : Peer(owner) { widget_ = new Hosted<QDialog>(owner, dialogParent(owner)); }
-    bool isTopLevel() const override { return true; }
-    void apply(const std::string& name, const WSCvariant& v) override {
-        if (name == "titleString") widget_->setWindowTitle(fromSjis(v.toString()));
+    explicit WindowPeer(WSCbase* owner) : TopLevelPeer(owner) { widget_ = new WindowWidget(owner); }
+};
+
+class DialogPeer : public TopLevelPeer {
+public:
+    explicit DialogPeer(WSCbase* owner) : TopLevelPeer(owner) {
+        widget_ = new Hosted<QDialog>(owner, dialogParent(owner));
     }
-    bool live(const std::string& name, WSCvariant& out) const override {
-        if (name != "vis") return false;
-        out = WSCvariant(widget_->isVisible() ? 1L : 0L);
-        return true;
-    }
-    QString shownText() const override { return widget_->windowTitle(); }
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 // and every run behind another letter as it stands.
 #pragma once
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -79,19 +80,17 @@ int ReadBlock(strpoint& sp, NcBlock& block, bool distanceIsOther, Pieces& pieces
 // micrometre range.
 bool AdjustBlock(NcBlock& block);
 
-// The line under writing: a buffer with room for everything one line can give
-// (each input byte at most once, plus the words and codes written anew), so
-// that the writing pass never checks for room; handed over in one piece.
+// The line under writing, straight in the work file's write buffer, with
+// room for everything one line can give (each input byte at most once, its
+// line break as two, plus the words and codes written anew), so that the
+// writing pass never checks for room.
 class LineOut {
 public:
     // Longest text written anew on one line: every other G code, the three
     // mode codes and the six words.
     static constexpr std::size_t kNewBytes = NcBlock::kOtherRoom * 32 + 3 * 8 + kWords * 16;
 
-    void start(std::size_t lineBytes) {
-        if (buf_.size() < lineBytes + kNewBytes) buf_.resize(lineBytes + kNewBytes);
-        end_ = buf_.data();
-    }
+    void start(TextFile& file, std::size_t lineBytes) { end_ = file.room(nullptr, lineBytes + 1 + kNewBytes); }
     void put(char c) { *end_++ = c; }
     void put(const char* s, std::size_t n) {
         std::memcpy(end_, s, n);
@@ -120,10 +119,9 @@ public:
         if (v < 0) put('-');
         put(p, static_cast<std::size_t>(digits + sizeof digits - p));
     }
-    void finish(std::string& out) const { out.append(buf_.data(), static_cast<std::size_t>(end_ - buf_.data())); }
+    void finish(TextFile& file) const { file.commit(end_); }
 
 private:
-    std::vector<char> buf_;
     char* end_ = nullptr;
 };
 
@@ -146,16 +144,20 @@ inline void AppendWords(LineOut& out, const NcBlock& block, Word first) {
 }
 
 // Writing pass: the pieces of line in their order, each group through
-// writeGroup; the result is appended to text.
+// writeGroup, written to file.
 template <class WriteGroup>
-void WriteBlock(const std::string& line, const Pieces& pieces, LineOut& out, std::string& text,
+void WriteBlock(const std::string& line, const Pieces& pieces, TextFile& file, LineOut& out,
                 WriteGroup&& writeGroup) {
-    out.start(line.size());
+    out.start(file, line.size());
+    // A line break can only be the line's last byte, so it ends the last
+    // piece; it is stored as CR LF.
+    const std::size_t text = !line.empty() && line.back() == '\n' ? line.size() - 1 : line.size();
     for (const Piece& p : pieces) {
         if (p.isGroup)
             writeGroup(p.group);
         else
-            out.put(line.data() + p.from, p.to - p.from);
+            out.put(line.data() + p.from, std::min(p.to, text) - p.from);
     }
-    out.finish(text);
+    if (text < line.size()) out.put("\r\n", 2);
+    out.finish(file);
 }

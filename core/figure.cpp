@@ -159,10 +159,10 @@ public:
 
     void readParameters() override {}
 
-    int rewrite(strpoint& sp, std::string& out) override {
+    int rewrite(strpoint& sp, TextFile& out) override {
         const char* const s = padded_.set(sp.line);
         const std::size_t n = sp.line.size();
-        char* w = buffer_.begin();
+        char* w = out.room(nullptr, 0);
         std::size_t copied = 0;  // bytes before this are written
         const bool walked = ncword::walkMarks(s, n, scaleMarks, [&](std::size_t i) -> std::size_t {
             const char c = s[i];
@@ -175,7 +175,7 @@ public:
             }
             // The run before the word and the word: at most 400 bytes for a
             // double beyond every range with three decimals.
-            w = buffer_.room(w, i - copied + kWordRoom + ncword::kSlack);
+            w = out.room(w, i - copied + kWordRoom + ncword::kSlack);
             w = ncword::copyRun(w, s + copied, s + i);
             ncword::Value word;
             w = writeWord(sp, s, i, word, w);
@@ -183,9 +183,7 @@ public:
             return copied = word.last + 1;
         });
         if (!walked) return -1;
-        w = buffer_.room(w, n - copied + ncword::kSlack);
-        w = ncword::copyRun(w, s + copied, s + n);
-        buffer_.appendTo(out, w);
+        ncword::finishLine(out, w, s, copied, n);
         return 1;
     }
 
@@ -220,7 +218,6 @@ private:
     DecimalFactor decimal_[3];
     int plane_ = 0;  // index into kPlaneRules: G17 at the start of the call
     ncword::PaddedLine padded_;  // the line being read
-    ncword::LineBuffer buffer_;  // the line being written
 };
 
 }  // namespace

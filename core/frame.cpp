@@ -128,23 +128,24 @@ int RunFrame(const FrameKind& kind, int index, int mode, LineRewriter& rewriter)
     rewriter.readParameters();
 
     const std::uint32_t step = in.size / 100 > 0 ? static_cast<std::uint32_t>(in.size / 100) : 1;
-    std::uint32_t counted = 0;
+    // Counted lines left until the next progress point: a progress point is
+    // every step-th counted line, found without a division per line.
+    std::uint32_t untilProgress = step;
     newwork_000->setProperty("vis", WSCvariant(1));
     newwork_000->setValue(0);
 
     strpoint sp;
-    std::string line;
     while (in.file.readLine(sp.line)) {
         int handled = 0;
         if (isCommentLine(sp.line)) {
-            if (!out.write(sp.line)) return fail(kErrWriteFailed, kBodyWriteFailed);
+            out.write(sp.line);
         } else {
-            line.clear();
-            handled = rewriter.rewrite(sp, line);
+            handled = rewriter.rewrite(sp, out);
             if (handled == -1) return fail(0, nullptr);
-            if (!out.write(line)) return fail(kErrWriteFailed, kBodyWriteFailed);
         }
-        if (handled == 1 && ++counted % step == 0) {
+        if (out.failed()) return fail(kErrWriteFailed, kBodyWriteFailed);
+        if (handled == 1 && --untilProgress == 0) {
+            untilProgress = step;
             newwork_000->setValue(static_cast<unsigned short>(in.file.tell() / step));
             if (dialogCancelled()) return fail(kind.cancelError, kBodyCancelled);
         }

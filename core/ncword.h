@@ -135,26 +135,6 @@ private:
     std::vector<char> bytes_;
 };
 
-// The line being written. It grows only when a word needs more room than is
-// left, so it stays as long as the longest line written.
-class LineBuffer {
-public:
-    char* begin() { return bytes_.data(); }
-    // w, moved along if the buffer had to grow to hold need more bytes after it.
-    char* room(char* w, std::size_t need) {
-        const std::size_t used = static_cast<std::size_t>(w - bytes_.data());
-        if (bytes_.size() - used < need) bytes_.resize(2 * (used + need));
-        return bytes_.data() + used;
-    }
-    // Appends what was written up to w to out.
-    void appendTo(std::string& out, const char* w) const {
-        out.append(bytes_.data(), static_cast<std::size_t>(w - bytes_.data()));
-    }
-
-private:
-    std::vector<char> bytes_ = std::vector<char>(256);
-};
-
 static_assert(std::endian::native == std::endian::little, "bit k of a mask is byte k of its block");
 
 // 16 bytes compared at once (the compiler's vector extension).
@@ -265,6 +245,19 @@ inline char* copyRun(char* w, const char* from, const char* to) {
     char* const end = w + (to - from);
     for (; from < to; from += 16, w += 16) std::memcpy(w, from, 16);
     return end;
+}
+
+// Writes the rest of a padded line, s[copied, n), at w in out's write
+// buffer, its line break as CR LF, and commits the written line.
+inline void finishLine(TextFile& out, char* w, const char* s, std::size_t copied, std::size_t n) {
+    const std::size_t text = n > 0 && s[n - 1] == '\n' ? n - 1 : n;  // only the last byte can be one
+    w = out.room(w, text - copied + 2 + kSlack);
+    w = copyRun(w, s + copied, s + text);
+    if (text < n) {
+        std::memcpy(w, "\r\n", 2);
+        w += 2;
+    }
+    out.commit(w);
 }
 
 // The eight decimal digits of u (below 10^8) as text, the first in the

@@ -32,10 +32,10 @@ public:
         }
     }
 
-    int rewrite(strpoint& sp, std::string& out) override {
+    int rewrite(strpoint& sp, TextFile& out) override {
         const char* const s = padded_.set(sp.line);
         const std::size_t n = sp.line.size();
-        char* w = buffer_.begin();
+        char* w = out.room(nullptr, 0);
         std::size_t copied = 0;  // bytes before this are written
         const bool walked = ncword::walkMarks(s, n, shiftMarks, [&](std::size_t i) -> std::size_t {
             const char c = s[i];
@@ -56,16 +56,14 @@ public:
                 if (!ncword::toMicrometres(v, &um)) return ncword::kStop;
             }
             // The run before the word, the letter and at most 11 bytes of value.
-            w = buffer_.room(w, i - copied + 12 + ncword::kSlack);
+            w = out.room(w, i - copied + 12 + ncword::kSlack);
             w = ncword::copyRun(w, s + copied, s + i);
             *w++ = c;
             w = ncword::writeLong(w, um);
             return copied = word.last + 1;
         });
         if (!walked) return -1;
-        w = buffer_.room(w, n - copied + ncword::kSlack);
-        w = ncword::copyRun(w, s + copied, s + n);
-        buffer_.appendTo(out, w);
+        ncword::finishLine(out, w, s, copied, n);
         return 1;
     }
 
@@ -76,7 +74,6 @@ private:
     bool pitchWhole_[3] = {false, false, false};  // pitchUm_ holds the pitch exactly
     bool absolute_ = true;         // G90 at the start of every run
     ncword::PaddedLine padded_;    // the line being read
-    ncword::LineBuffer buffer_;    // the line being written
 };
 
 constexpr FrameKind kShiftFrame{"pm", "pc", 9, 8};

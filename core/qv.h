@@ -106,9 +106,10 @@ public:
     virtual ~LineRewriter() = default;
     // Reads the page's parameters, once the work file exists.
     virtual void readParameters() = 0;
-    // Appends the rewritten form of one non-comment line to out.
+    // Writes the rewritten form of one non-comment line to out, in place
+    // where it can (TextFile::room), so that the line is not copied again.
     // 1: counted for the progress; 0: not counted; -1: failed, already reported.
-    virtual int rewrite(strpoint& sp, std::string& out) = 0;
+    virtual int rewrite(strpoint& sp, TextFile& out) = 0;
 };
 
 // Runs the frame: lock, path, input, work file, progress, cancel, clean-up.

@@ -87,10 +87,10 @@ public:
         quarter_ = QuarterOf(turn_);
     }
 
-    int rewrite(strpoint& sp, std::string& out) override {
+    int rewrite(strpoint& sp, TextFile& out) override {
         // No turn: the work file repeats the input, and no line counts.
         if (turn_ == 0) {
-            out += sp.line;
+            out.write(sp.line);
             return 0;
         }
         NcBlock b;
@@ -98,7 +98,7 @@ public:
         takeModes(b);
         // A line without words is copied; its codes wait for the next words.
         if (!b.hasWords() && b.otherCount == 0) {
-            out += sp.line;
+            out.write(sp.line);
             return 0;
         }
         // Off the quarter turns no other plane has a code to be written in,
@@ -176,7 +176,7 @@ private:
         return plane == axis_->converted[0] ? axis_->converted[1] : axis_->converted[0];
     }
 
-    void write(const std::string& line, const NcBlock& b, std::string& text) {
+    void write(const std::string& line, const NcBlock& b, TextFile& file) {
         LineOut& out = out_;
         const bool exchanged = axis_ && (axis_->exchanged[modes_.plane - 17] & quarter_);
         auto pending = [&] {
@@ -187,7 +187,7 @@ private:
             }
             modes_.planePending = modes_.motionPending = false;
         };
-        WriteBlock(line, pieces_, out, text, [&](Group g) {
+        WriteBlock(line, pieces_, file, out, [&](Group g) {
             switch (g) {
             case Group::G:
                 for (int k = 0; k < b.otherCount; ++k) AppendCode(out, b.other[k], exchanged);

@@ -40,7 +40,7 @@ public:
         plane_ = plane >= 1 && plane <= 3 ? &kPlanes[plane - 1] : nullptr;
     }
 
-    int rewrite(strpoint& sp, std::string& text) override {
+    int rewrite(strpoint& sp, TextFile& file) override {
         NcBlock b;
         if (ReadBlock(sp, b, false, pieces_) < 0) return -1;
         if (b.distance >= 0) modes_.distance = b.distance;
@@ -58,7 +58,7 @@ public:
         // way and the tool stands on the other side of the path.
         const bool exchanged = plane_ && modes_.plane != plane_->ownPlane;
         LineOut& out = out_;
-        WriteBlock(sp.line, pieces_, out, text, [&](Group g) {
+        WriteBlock(sp.line, pieces_, file, out, [&](Group g) {
             switch (g) {
             case Group::G:
                 if (b.distance >= 0) AppendModeCode(out, b.distance);

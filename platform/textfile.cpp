@@ -187,6 +187,25 @@ bool TextFile::write(const char* data, std::size_t len) {
     return !m.failed;
 }
 
+char* TextFile::room(char* w, std::size_t n) {
+    Impl& m = *impl_;
+    const std::size_t used = w ? static_cast<std::size_t>(w - m.buf.data()) : m.end;
+    if (m.buf.size() - used >= n) return m.buf.data() + used;
+    // What the writer has written so far goes out first; the buffer grows
+    // only for a piece longer than itself, so it stays as long as the longest.
+    m.end = used;
+    m.flush();
+    if (m.buf.size() < n) m.buf.resize(n);
+    return m.buf.data();
+}
+
+bool TextFile::commit(const char* w) {
+    impl_->end = static_cast<std::size_t>(w - impl_->buf.data());
+    return !impl_->failed;
+}
+
+bool TextFile::failed() const { return impl_->failed; }
+
 bool TextFile::printf(const char* fmt, ...) {
     char small[512];
     va_list args;

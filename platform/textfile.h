@@ -35,6 +35,16 @@ public:
     bool write(const char* data, std::size_t len);
     bool write(const std::string& s) { return write(s.data(), s.size()); }
     bool printf(const char* fmt, ...) __attribute__((format(printf, 2, 3)));
+    // Writing in place (on a file open for writing), for a writer that builds
+    // its text straight in the write buffer rather than handing over a finished copy: room(w, n) gives
+    // the place to go on writing with room for n bytes from there on (w is
+    // where the writer stands, null to start), and commit(w) takes every byte
+    // up to w. Bytes so written are stored as they stand: the writer writes a
+    // line break as CR LF itself. No other write may come between room and
+    // commit. False once any write has failed.
+    char* room(char* w, std::size_t n);
+    bool commit(const char* w);
+    bool failed() const;  // a write has failed
     // False when a write or the close itself failed (full disk, I/O error).
     bool close();
 

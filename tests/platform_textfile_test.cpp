@@ -2,6 +2,7 @@
 // stored, long lines, write failures.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,37 @@ TEST(TextFile, WritingTurnsLineFeedsIntoCrLf) {
     EXPECT_EQ(RemoveFile(dir.file("o.nc").c_str()), 0);
     EXPECT_FALSE(qtest::fileExists(dir.file("o.nc")));
     EXPECT_NE(RemoveFile(dir.file("o.nc").c_str()), 0);
+}
+
+TEST(TextFile, InPlaceWritingStoresBytesAsTheyStandAndGrowsForALongPiece) {
+    qtest::TempDir dir;
+    TextFile out;
+    ASSERT_TRUE(out.open(dir.file("o.nc").c_str(), TextFile::Write));
+    EXPECT_TRUE(out.write("A\n", 2));
+    char* w = out.room(nullptr, 4);
+    std::memcpy(w, "B\r\n", 3);
+    EXPECT_TRUE(out.commit(w + 3));
+    // A piece longer than the buffer, written in two steps: what stands
+    // before the second room is kept when the buffer is flushed and grown.
+    const std::string big(600 * 1024, 'x');
+    w = out.room(nullptr, 10);
+    std::memcpy(w, "C", 1);
+    w = out.room(w + 1, big.size() + 2);
+    std::memcpy(w, big.data(), big.size());
+    std::memcpy(w + big.size(), "\r\n", 2);
+    EXPECT_TRUE(out.commit(w + big.size() + 2));
+    EXPECT_FALSE(out.failed());
+    EXPECT_TRUE(out.close());
+    EXPECT_EQ(qtest::readFile(dir.file("o.nc")), "A\r\nB\r\nC" + big + "\r\n");
+
+    TextFile full;
+    ASSERT_TRUE(full.open("/dev/full", TextFile::Write));
+    w = full.room(nullptr, 1 << 20);  // more than the buffer: what was there goes out
+    EXPECT_TRUE(full.commit(w));
+    w = full.room(full.room(nullptr, 1) + 1, 1 << 21);
+    EXPECT_TRUE(full.failed());
+    EXPECT_FALSE(full.commit(w));
+    EXPECT_FALSE(full.close());
 }
 
 TEST(TextFile, AFullDiskIsReportedAtTheLatestOnClose) {

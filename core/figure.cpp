@@ -162,7 +162,7 @@ public:
     int rewrite(strpoint& sp, TextFile& out) override {
         const char* const s = padded_.set(sp.line);
         const std::size_t n = sp.line.size();
-        char* w = out.room(nullptr, 0);
+        ncword::LineCursor line(out);
         std::size_t copied = 0;  // bytes before this are written
         const bool walked = ncword::walkMarks(s, n, scaleMarks, [&](std::size_t i) -> std::size_t {
             const char c = s[i];
@@ -175,15 +175,16 @@ public:
             }
             // The run before the word and the word: at most 400 bytes for a
             // double beyond every range with three decimals.
-            w = out.room(w, i - copied + kWordRoom + ncword::kSlack);
-            w = ncword::copyRun(w, s + copied, s + i);
+            line.need(i - copied + kWordRoom + ncword::kSlack);
+            line.w = ncword::copyRun(line.w, s + copied, s + i);
             ncword::Value word;
-            w = writeWord(sp, s, i, word, w);
-            if (!w) return ncword::kStop;
-            return copied = word.last + 1;
+            line.w = writeWord(sp, s, i, word, line.w);
+            if (!line.w) return ncword::kStop;
+            copied = word.last + 1;
+            return i + 1;  // a value holds no mark
         });
         if (!walked) return -1;
-        ncword::finishLine(out, w, s, copied, n);
+        line.finish(s, copied, n);
         return 1;
     }
 

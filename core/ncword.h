@@ -159,8 +159,12 @@ inline unsigned bitsOf(Hit hit) {
 }
 // Goes through the marked bytes of a padded line (s, n bytes of text) in
 // order. marks(p) gives the marks of the 16 bytes at p, one bit each;
-// visit(i) handles the marked byte at index i and returns the index of the
-// first byte it has not read, which skips the marks before it, or kStop.
+// visit(i) handles the marked byte at index i and returns the index from
+// which marks count again (i + 1 for the next mark; further to pass over
+// the marks in a text it has read), or kStop. A visit that has read bytes
+// holding no mark (a word's value) returns i + 1 all the same: the search
+// for the next mark then does not wait for the reading of this one, and the
+// processor works on several words at once.
 // False when a visit stopped the walk.
 inline constexpr std::size_t kStop = ~std::size_t{0};
 template <class Marks, class Visit>
@@ -169,9 +173,13 @@ inline bool walkMarks(const char* s, std::size_t n, Marks marks, Visit visit) {
     auto from = [](unsigned m, std::size_t at) { return static_cast<unsigned>(m & (~0ull << (at < 63 ? at : 63))); };
     std::size_t next = 0;
     for (std::size_t base = 0; base < n; base += 16) {
-        for (unsigned m = from(marks(s + base), next > base ? next - base : 0); m; m = from(m, next - base)) {
-            next = visit(base + static_cast<std::size_t>(std::countr_zero(m)));
+        unsigned m = from(marks(s + base), next > base ? next - base : 0);
+        while (m) {
+            const std::size_t i = base + static_cast<std::size_t>(std::countr_zero(m));
+            next = visit(i);
             if (next == kStop) return false;
+            m &= m - 1;
+            if (next > i + 1) m = from(m, next - base);
         }
     }
     return true;
@@ -247,18 +255,41 @@ inline char* copyRun(char* w, const char* from, const char* to) {
     return end;
 }
 
-// Writes the rest of a padded line, s[copied, n), at w in out's write
-// buffer, its line break as CR LF, and commits the written line.
-inline void finishLine(TextFile& out, char* w, const char* s, std::size_t copied, std::size_t n) {
-    const std::size_t text = n > 0 && s[n - 1] == '\n' ? n - 1 : n;  // only the last byte can be one
-    w = out.room(w, text - copied + 2 + kSlack);
-    w = copyRun(w, s + copied, s + text);
-    if (text < n) {
-        std::memcpy(w, "\r\n", 2);
-        w += 2;
+// A line being written in place in a file's write buffer: w is where it
+// stands. The file is asked for room only when a piece may not fit before
+// limit, so that most lines ask once.
+class LineCursor {
+public:
+    explicit LineCursor(TextFile& out) : out_(out), w(out.room(nullptr, kRoom)), limit_(w + kRoom) {}
+    // Makes room for n bytes from w on.
+    void need(std::size_t n) {
+        if (static_cast<std::size_t>(limit_ - w) >= n) return;
+        w = out_.room(w, n);
+        limit_ = w + n;
     }
-    out.commit(w);
-}
+    // Writes the rest of a padded line, s[copied, n), its line break as CR
+    // LF, and commits the written line.
+    void finish(const char* s, std::size_t copied, std::size_t n) {
+        const std::size_t text = n > 0 && s[n - 1] == '\n' ? n - 1 : n;  // only the last byte can be one
+        need(text - copied + 2 + kSlack);
+        w = copyRun(w, s + copied, s + text);
+        if (text < n) {
+            std::memcpy(w, "\r\n", 2);
+            w += 2;
+        }
+        out_.commit(w);
+    }
+
+private:
+    static constexpr std::size_t kRoom = 1024;  // more than most lines take
+    TextFile& out_;
+
+public:
+    char* w;  // where the line stands (declared here: set from out_)
+
+private:
+    char* limit_;
+};
 
 // The eight decimal digits of u (below 10^8) as text, the first in the
 // lowest byte: split into halves, quarters and digits side by side.

@@ -35,7 +35,7 @@ public:
     int rewrite(strpoint& sp, TextFile& out) override {
         const char* const s = padded_.set(sp.line);
         const std::size_t n = sp.line.size();
-        char* w = out.room(nullptr, 0);
+        ncword::LineCursor line(out);
         std::size_t copied = 0;  // bytes before this are written
         const bool walked = ncword::walkMarks(s, n, shiftMarks, [&](std::size_t i) -> std::size_t {
             const char c = s[i];
@@ -56,14 +56,15 @@ public:
                 if (!ncword::toMicrometres(v, &um)) return ncword::kStop;
             }
             // The run before the word, the letter and at most 11 bytes of value.
-            w = out.room(w, i - copied + 12 + ncword::kSlack);
-            w = ncword::copyRun(w, s + copied, s + i);
-            *w++ = c;
-            w = ncword::writeLong(w, um);
-            return copied = word.last + 1;
+            line.need(i - copied + 12 + ncword::kSlack);
+            line.w = ncword::copyRun(line.w, s + copied, s + i);
+            *line.w++ = c;
+            line.w = ncword::writeLong(line.w, um);
+            copied = word.last + 1;
+            return i + 1;  // a value holds no mark
         });
         if (!walked) return -1;
-        ncword::finishLine(out, w, s, copied, n);
+        line.finish(s, copied, n);
         return 1;
     }
 

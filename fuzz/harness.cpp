@@ -1,9 +1,11 @@
 #include "fuzz/harness.h"
 
 #include <dirent.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -25,10 +27,31 @@ std::string input;
 int boxes = 0;
 int updatesLeft = 0;
 
+constexpr char kFolderPrefix[] = "quolvane-fuzz-";
+
+void RemoveTree(const std::string& path) {
+    const std::string cmd = "rm -rf '" + path + "'";
+    if (std::system(cmd.c_str()) != 0) std::fprintf(stderr, "fuzz: %s left behind\n", path.c_str());
+}
+
 void RemoveFolder() {
-    if (folder.empty() || chdir("/") != 0) return;
-    std::string cmd = "rm -rf '" + folder + "'";
-    if (std::system(cmd.c_str()) != 0) std::fprintf(stderr, "fuzz: %s left behind\n", folder.c_str());
+    if (!folder.empty() && chdir("/") == 0) RemoveTree(folder);
+}
+
+// The working folders of runs whose process is gone (a crash skips the clean-up).
+void RemoveDeadFolders(const std::string& base) {
+    DIR* d = opendir(base.c_str());
+    if (!d) return;
+    const std::size_t prefix = std::strlen(kFolderPrefix);
+    while (dirent* e = readdir(d)) {
+        const std::string n = e->d_name;
+        if (n.size() <= prefix || n.compare(0, prefix, kFolderPrefix) != 0 ||
+            n.find_first_not_of("0123456789", prefix) != std::string::npos)
+            continue;
+        const long pid = std::atol(n.c_str() + prefix);
+        if (pid > 0 && kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) RemoveTree(base + "/" + n);
+    }
+    closedir(d);
 }
 
 // libFuzzer reads its arguments after this start, which changes the working
@@ -65,14 +88,14 @@ void Start(int* argc, char*** argv) {
     // The plainest style: painting the progress dialog is most of a run's cost.
     setenv("QT_STYLE_OVERRIDE", "windows", 1);
 
-    // A memory file system keeps the file work of every run cheap.
+    // A memory file system keeps the file work of every run cheap. The folder
+    // bears the process id, so that those of crashed runs can be told apart
+    // and removed.
     struct stat st;
-    char tmpl[64];
-    std::snprintf(tmpl, sizeof tmpl, "%s/quolvane-fuzz-XXXXXX",
-                  stat("/dev/shm", &st) == 0 && S_ISDIR(st.st_mode) ? "/dev/shm" : "/tmp");
-    const char* made = mkdtemp(tmpl);
-    if (!made || chdir(made) != 0) Fail("cannot make the working folder");
-    folder = made;
+    const std::string base = stat("/dev/shm", &st) == 0 && S_ISDIR(st.st_mode) ? "/dev/shm" : "/tmp";
+    RemoveDeadFolders(base);
+    folder = base + "/" + kFolderPrefix + std::to_string(getpid());
+    if (mkdir(folder.c_str(), 0700) != 0 || chdir(folder.c_str()) != 0) Fail("cannot make the working folder");
     input = folder + "/in.nc";
     std::atexit(RemoveFolder);
     WriteFile(folder + "/default.ini", ReadFile(QUOLVANE_SOURCE_DIR "/data/default.ini"));

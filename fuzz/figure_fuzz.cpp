@@ -8,11 +8,16 @@
 
 namespace {
 
-constexpr point kFactors[] = {
-    {1, 1, 1},         {25.4, 25.4, 25.4}, {0.03937007874015748, 0.03937007874015748, 0.03937007874015748},
-    {2, 2, 1},         {1, 2, 1},          {0, 0, 0},
-    {-1, -1, -1},      {1e6, 1e6, 1e6},    {1e-9, 1e-9, 1e-9},
-    {1e308, 1, 1e308},
+struct Factors {
+    point f;
+    int cycle;  // runs after which the change comes round to nothing; 0: it never does
+};
+
+constexpr Factors kFactors[] = {
+    {{1, 1, 1}, 1},        {{25.4, 25.4, 25.4}, 0}, {{0.03937007874015748, 0.03937007874015748, 0.03937007874015748}, 0},
+    {{2, 2, 1}, 0},        {{1, 2, 1}, 0},          {{0, 0, 0}, 1},
+    {{-1, -1, -1}, 2},     {{1e6, 1e6, 1e6}, 0},    {{1e-9, 1e-9, 1e-9}, 0},
+    {{1e308, 1, 1e308}, 0},
 };
 
 }  // namespace
@@ -27,8 +32,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const uint8_t b = data[0];
     const int format = b & 1;
     const char* tag = (b & 2) ? "fig" : "uni";
-    const point factors = kFactors[(b >> 2) % std::size(kFactors)];
-    fuzz::Control(static_cast<uint8_t>(data[1] & ~3), tag, "");
-    fuzz::CheckTransformation(fuzz::Body(data, size, 2), tag, [&] { return Figure(format, factors, tag); });
+    const Factors& factors = kFactors[(b >> 2) % std::size(kFactors)];
+    const fuzz::RunControl c = fuzz::Control(static_cast<uint8_t>(data[1] & ~3), tag, "");
+    const auto run = [&] { return Figure(format, factors.f, tag); };
+    const auto first = fuzz::CheckTransformation(fuzz::Body(data, size, 2), tag, run);
+    if (first && !c.cancels && factors.cycle)
+        fuzz::CheckCycle(*first, tag, run, factors.cycle, "changing a changed program back changed it");
     return 0;
 }

@@ -170,10 +170,11 @@ int TakeBoxCount() {
 void CancelAtUpdate(int n) { updatesLeft = n; }
 
 RunControl Control(uint8_t byte, const char* moveTag, const char* copyLetters) {
-    CancelAtUpdate((byte >> 2) & 7);
+    const int cancelAt = (byte >> 2) & 7;
+    CancelAtUpdate(cancelAt);
     const int copy = byte & 3;
-    if (copy == 0) return {0, 0, moveTag};
-    return {copy - 1, 1, std::to_string(copy) + copyLetters};
+    if (copy == 0) return {0, 0, moveTag, cancelAt != 0};
+    return {copy - 1, 1, std::to_string(copy) + copyLetters, cancelAt != 0};
 }
 
 std::string WorkFile(const char* tag) {
@@ -201,7 +202,8 @@ void Fail(const char* what) {
     std::abort();
 }
 
-void CheckTransformation(const std::string& body, const char* tag, const std::function<int()>& run) {
+std::optional<std::string> CheckTransformation(const std::string& body, const char* tag,
+                                               const std::function<int()>& run) {
     ClearFolder();
     WriteFile(input, body);
     SetText(newvifi_001, input.c_str());
@@ -216,12 +218,21 @@ void CheckTransformation(const std::string& body, const char* tag, const std::fu
     if (result == 1) {
         Check(Exists(WorkFile(tag)), "success without a work file");
         Check(shown == 0, "success with a message box");
-    } else {
-        Check(result == -1, "a result other than 1 or -1");
-        Check(!Exists(WorkFile(tag)), "a failed run left its work file");
-        Check(shown == 1, "a failure without exactly one box");
-        Check(unlocked, "a failure left the controls locked");
+        return ReadFile(WorkFile(tag));
     }
+    Check(result == -1, "a result other than 1 or -1");
+    Check(!Exists(WorkFile(tag)), "a failed run left its work file");
+    Check(shown == 1, "a failure without exactly one box");
+    Check(unlocked, "a failure left the controls locked");
+    return std::nullopt;
+}
+
+void CheckCycle(const std::string& first, const char* tag, const std::function<int()>& run, int times,
+                const char* what) {
+    const std::optional<std::string> settled = CheckTransformation(first, tag, run);
+    std::optional<std::string> out = settled;
+    for (int i = 0; i < times && out; ++i) out = CheckTransformation(*out, tag, run);
+    if (out) Check(*out == *settled, what);
 }
 
 }  // namespace fuzz

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 class WSCbase;
@@ -45,6 +46,7 @@ struct RunControl {
     int index;
     int mode;
     std::string tag;  // of the work file
+    bool cancels;
 };
 RunControl Control(uint8_t byte, const char* moveTag, const char* copyLetters);
 
@@ -66,7 +68,18 @@ inline void Check(bool ok, const char* what) {
 // file holds body, run() is called with the controls as a user leaves them,
 // and afterwards: the input is byte-identical; result 1 leaves the work file
 // and no box; result -1 leaves no work file, exactly one box and the controls
-// sensitive.
-void CheckTransformation(const std::string& body, const char* tag, const std::function<int()>& run);
+// sensitive. Gives the work file's bytes after a success.
+std::optional<std::string> CheckTransformation(const std::string& body, const char* tag,
+                                               const std::function<int()>& run);
+
+// A transformation that undoes itself after `times` runs (a mirror twice, a
+// quarter turn four times, a change of nothing once) must give back what it
+// wrote. Its first output is in whole micrometres, so exact from then on;
+// one more run settles its form (the rotation and the mirror write a pending
+// motion or plane code again after a line that holds only such a code), and
+// `times` further runs must reproduce that settled output byte for byte.
+// Runs that are refused (a value pushed out of range) prove nothing.
+void CheckCycle(const std::string& first, const char* tag, const std::function<int()>& run, int times,
+                const char* what);
 
 }  // namespace fuzz

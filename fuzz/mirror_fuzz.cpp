@@ -24,6 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::SetValue(newradi_004, b & 3);
     fuzz::SetText(newvifi_019, kOffsets[(b >> 2) % std::size(kOffsets)]);
     const fuzz::RunControl c = fuzz::Control(data[1], "sm", "sc");
-    fuzz::CheckTransformation(fuzz::Body(data, size, 2), c.tag.c_str(), [&] { return SymmCpy(c.index, c.mode); });
+    const auto run = [&] { return SymmCpy(c.index, c.mode); };
+    const auto first = fuzz::CheckTransformation(fuzz::Body(data, size, 2), c.tag.c_str(), run);
+    if (first && !c.cancels) fuzz::CheckCycle(*first, c.tag.c_str(), run, 2, "mirroring a mirrored program twice changed it");
     return 0;
 }

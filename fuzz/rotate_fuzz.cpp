@@ -9,14 +9,21 @@
 
 namespace {
 
-constexpr const char* kAngles[] = {"90", "180", "270", "30", "-45.5", "0", "360.0004", "abc"};
+struct Angle {
+    const char* text;
+    int cycle;  // runs after which the turn comes round to nothing; 0: it never does exactly
+};
+
+constexpr Angle kAngles[] = {{"90", 4}, {"180", 2}, {"270", 4}, {"30", 0},
+                             {"-45.5", 0}, {"0", 1}, {"360.0004", 1}, {"abc", 1}};
 
 struct Origin {
     const char *x, *y, *z;
+    bool whole;  // in whole micrometres, so that quarter turns about it are exact
 };
 
 constexpr Origin kOrigins[] = {
-    {"0", "0", "0"}, {"10.5", "-3", "2.25"}, {"-100", "0.0005", "7"}, {"1e9", "-1e9", "0"},
+    {"0", "0", "0", true}, {"10.5", "-3", "2.25", true}, {"-100", "0.0005", "7", false}, {"1e9", "-1e9", "0", true},
 };
 
 }  // namespace
@@ -30,12 +37,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 2) return 0;
     const uint8_t b = data[0];
     fuzz::SetValue(newradi_022, b & 3);
-    fuzz::SetText(newvifi_050, kAngles[(b >> 2) & 7]);
+    const Angle& angle = kAngles[(b >> 2) & 7];
+    fuzz::SetText(newvifi_050, angle.text);
     const Origin& o = kOrigins[(b >> 5) % std::size(kOrigins)];
     fuzz::SetText(newvifi_016, o.x);
     fuzz::SetText(newvifi_017, o.y);
     fuzz::SetText(newvifi_018, o.z);
     const fuzz::RunControl c = fuzz::Control(data[1], "rm", "rc");
-    fuzz::CheckTransformation(fuzz::Body(data, size, 2), c.tag.c_str(), [&] { return RevoCpy(c.index, c.mode); });
+    const auto run = [&] { return RevoCpy(c.index, c.mode); };
+    const auto first = fuzz::CheckTransformation(fuzz::Body(data, size, 2), c.tag.c_str(), run);
+    if (first && !c.cancels && angle.cycle && o.whole)
+        fuzz::CheckCycle(*first, c.tag.c_str(), run, angle.cycle, "turning a rotated program a whole turn changed it");
     return 0;
 }

@@ -223,8 +223,10 @@ inline bool readBlock(const char* s, std::size_t n, std::size_t letter, Value* o
     const unsigned end = static_cast<unsigned>(std::countr_zero(~(digits | (static_cast<unsigned>(point) << whole))));
     const unsigned decimals = end - whole - point;
     const char after = s[first + end];
-    if (end == static_cast<unsigned>(point) || after == '-' || after == '.' || whole > 8 || decimals > 8 ||
-        first + end - start > kMaxValueBytes)
+    // A value that fills the whole block may go on behind it: readUsual
+    // measures it, and GetVal refuses it when it is too long.
+    if (end == static_cast<unsigned>(point) || end == sizeof(Block) || after == '-' || after == '.' || whole > 8 ||
+        decimals > 8 || first + end - start > kMaxValueBytes)
         return false;
     const std::uint64_t number =
         eightDigits(s + first, whole) * static_cast<std::uint64_t>(kPowersOfTen[decimals]) +

@@ -1,0 +1,84 @@
+// Inputs that the fuzz targets found handled wrongly, each with what it must
+// give, run from the buttons as a user runs them.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/qv.h"
+#include "run_fixture.h"
+
+namespace {
+
+using Texts = std::vector<std::string>;
+
+struct Button {
+    const char* name;
+    int page;
+    WSCindexForm* const* subForm;
+    int subPage;
+    WSCvbtn* const* button;
+    const char* tag;
+    const char* failure;  // the procedure's own text after a failed run
+};
+
+const Button kButtons[] = {
+    {"para_m", 0, &newinde_002, 0, &newvbtn_000, "pm", "ERROR=3\n処理が中断されました。"},
+    {"revo_m", 1, &newinde_026, 0, &newvbtn_030, "rm", "ERROR=19\n処理が中断されました。"},
+    {"symm_m", 2, &newinde_023, 0, &newvbtn_024, "sm", "ERROR=33\n処理が中断されました。"},
+    {"unit", 3, &newinde_000, 0, &newvbtn_003, "uni", "ERROR=46\n処理が中断されました。"},
+    {"figu", 3, &newinde_000, 1, &newvbtn_028, "fig", "ERROR=45\n処理が中断されました。"},
+};
+
+// Shift by nothing, a quarter turn about Z, the mirror in YZ, micrometres,
+// factors of 1.
+void setPages() {
+    for (WSCbase* w : std::initializer_list<WSCbase*>{newvifi_000, newvifi_003, newvifi_004, newvifi_016, newvifi_017,
+                                                        newvifi_018, newvifi_019})
+        qtest::setText(w, "0");
+    qtest::setText(newvifi_050, "90");
+    newradi_022->setProperty("value", WSCvariant(3UL));
+    newradi_004->setProperty("value", WSCvariant(3UL));
+    newradi_001->setProperty("value", WSCvariant(1UL));
+    for (WSCbase* w : std::initializer_list<WSCbase*>{newvifi_012, newvifi_024, newvifi_025}) qtest::setText(w, "1");
+}
+
+// A value of more than 16 bytes whose first 16 are digits and a point was
+// cut after 16 bytes by the shift and the scale change, and the rest of its
+// digits copied behind the rewritten word: X1236560.333333333333334 came out
+// as X1236560333 followed by 3333334, another number altogether. Every
+// transformation refuses it, as it refuses every value over 16 bytes.
+TEST(FuzzFindings, AValueOver16BytesIsRefusedWhereverItsDigitsEnd) {
+    const std::string tooLong = "ERROR=12\n一つの値は16桁までです。";
+    for (const char* line : {"G01X1236560.333333333333334Y1.\n", "G01Y12345678.12345670\n", "G01Z-1236560.33333333\n"}) {
+        for (const Button& b : kButtons) {
+            SCOPED_TRACE(std::string(b.name) + " " + line);
+            qtest::TempDir dir;
+            qtest::writeFile(dir.file("part.nc"), line);
+            qtest::setText(newvifi_001, dir.file("part.nc"));
+            setPages();
+            qtest::Boxes boxes;
+            qtest::showPage(b.page, *b.subForm, b.subPage);
+            wstest::click(*b.button);
+
+            EXPECT_EQ(boxes.texts(), (Texts{tooLong, b.failure}));
+            EXPECT_EQ(qtest::listDir(dir.path()), std::vector<std::string>{"part.nc"});
+            EXPECT_TRUE(qtest::controlsSensitive());
+        }
+    }
+}
+
+// Exactly 16 bytes is a value.
+TEST(FuzzFindings, AValueOf16BytesIsRead) {
+    qtest::TempDir dir;
+    qtest::writeFile(dir.file("part.nc"), "G01X1234567.12345678\n");
+    qtest::setText(newvifi_001, dir.file("part.nc"));
+    setPages();
+    qtest::Boxes boxes;
+    qtest::showPage(0, newinde_002, 0);
+    wstest::click(newvbtn_000);
+    EXPECT_EQ(boxes.texts(), Texts{"処理が終わりました。"});
+    EXPECT_EQ(qtest::readFile(dir.file("part_pm.ncd")), "G01X1234567123\r\n");
+}
+
+}  // namespace

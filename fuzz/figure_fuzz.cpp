@@ -37,6 +37,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const auto run = [&] { return Figure(format, factors.f, tag); };
     const auto first = fuzz::CheckTransformation(fuzz::Body(data, size, 2), tag, run);
     if (first && !c.cancels && factors.cycle)
-        fuzz::CheckCycle(*first, tag, run, factors.cycle, "changing a changed program back changed it");
+        fuzz::CheckCycle(*first, tag, run, factors.cycle, 1, "changing a changed program back changed it");
     return 0;
 }

@@ -227,12 +227,16 @@ std::optional<std::string> CheckTransformation(const std::string& body, const ch
     return std::nullopt;
 }
 
-void CheckCycle(const std::string& first, const char* tag, const std::function<int()>& run, int times,
+void CheckCycle(const std::string& first, const char* tag, const std::function<int()>& run, int times, int rounds,
                 const char* what) {
-    const std::optional<std::string> settled = CheckTransformation(first, tag, run);
-    std::optional<std::string> out = settled;
-    for (int i = 0; i < times && out; ++i) out = CheckTransformation(*out, tag, run);
-    if (out) Check(*out == *settled, what);
+    std::string from = first;
+    for (int round = 0; round < rounds; ++round) {
+        std::optional<std::string> out = from;
+        for (int i = 0; i < times && out; ++i) out = CheckTransformation(*out, tag, run);
+        if (!out || *out == from) return;
+        from = *out;
+    }
+    Fail(what);
 }
 
 }  // namespace fuzz

@@ -73,13 +73,18 @@ std::optional<std::string> CheckTransformation(const std::string& body, const ch
                                                const std::function<int()>& run);
 
 // A transformation that undoes itself after `times` runs (a mirror twice, a
-// quarter turn four times, a change of nothing once) must give back what it
-// wrote. Its first output is in whole micrometres, so exact from then on;
-// one more run settles its form (the rotation and the mirror write a pending
-// motion or plane code again after a line that holds only such a code), and
-// `times` further runs must reproduce that settled output byte for byte.
-// Runs that are refused (a value pushed out of range) prove nothing.
-void CheckCycle(const std::string& first, const char* tag, const std::function<int()>& run, int times,
+// quarter turn four times, a change of nothing once) must come back to what
+// it wrote. Its first output is in whole micrometres, so exact from then on.
+// A transformation that rewrites words in place (the shift, the scale
+// change) must do so in the first round of `times` runs. One that writes its
+// lines anew (the rotation, the mirror) may take a round or two to settle
+// its form (it writes a pending motion code again after a line that holds
+// only such a code, and moves other G codes in front of the motion code), so
+// rounds are repeated, up to `rounds`, until one gives back its own input
+// byte for byte; a transformation that changes the program in every round
+// never gets there. Runs that are refused (a value pushed out of range)
+// prove nothing.
+void CheckCycle(const std::string& first, const char* tag, const std::function<int()>& run, int times, int rounds,
                 const char* what);
 
 }  // namespace fuzz

@@ -26,6 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const fuzz::RunControl c = fuzz::Control(data[1], "sm", "sc");
     const auto run = [&] { return SymmCpy(c.index, c.mode); };
     const auto first = fuzz::CheckTransformation(fuzz::Body(data, size, 2), c.tag.c_str(), run);
-    if (first && !c.cancels) fuzz::CheckCycle(*first, c.tag.c_str(), run, 2, "mirroring a mirrored program twice changed it");
+    if (first && !c.cancels)
+        fuzz::CheckCycle(*first, c.tag.c_str(), run, 2, 4, "mirroring a mirrored program twice changed it");
     return 0;
 }

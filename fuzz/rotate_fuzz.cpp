@@ -47,6 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const auto run = [&] { return RevoCpy(c.index, c.mode); };
     const auto first = fuzz::CheckTransformation(fuzz::Body(data, size, 2), c.tag.c_str(), run);
     if (first && !c.cancels && angle.cycle && o.whole)
-        fuzz::CheckCycle(*first, c.tag.c_str(), run, angle.cycle, "turning a rotated program a whole turn changed it");
+        fuzz::CheckCycle(*first, c.tag.c_str(), run, angle.cycle, 4,
+                         "turning a rotated program a whole turn changed it");
     return 0;
 }

@@ -11,11 +11,16 @@ namespace {
 
 struct Angle {
     const char* text;
-    int cycle;  // runs after which the turn comes round to nothing; 0: it never does exactly
+    int cycle;       // runs after which the turn comes round to nothing; 0: it never does exactly
+    bool copy1Only;  // the cycle holds for copy 1 only (copy n turns n times the angle)
 };
 
-constexpr Angle kAngles[] = {{"90", 4}, {"180", 2}, {"270", 4}, {"30", 0},
-                             {"-45.5", 0}, {"0", 1}, {"360.0004", 1}, {"abc", 1}};
+// 360.0004 is a turn of nothing; twice or three times it (0.0008, 0.0012
+// degrees) is a real turn.
+constexpr Angle kAngles[] = {
+    {"90", 4, false}, {"180", 2, false}, {"270", 4, false},     {"30", 0, false},
+    {"-45.5", 0, false}, {"0", 1, false}, {"360.0004", 1, true}, {"abc", 1, false},
+};
 
 struct Origin {
     const char *x, *y, *z;
@@ -46,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const fuzz::RunControl c = fuzz::Control(data[1], "rm", "rc");
     const auto run = [&] { return RevoCpy(c.index, c.mode); };
     const auto first = fuzz::CheckTransformation(fuzz::Body(data, size, 2), c.tag.c_str(), run);
-    if (first && !c.cancels && angle.cycle && o.whole)
+    if (first && !c.cancels && angle.cycle && o.whole && (c.index == 0 || !angle.copy1Only))
         fuzz::CheckCycle(*first, c.tag.c_str(), run, angle.cycle, 4,
                          "turning a rotated program a whole turn changed it");
     return 0;

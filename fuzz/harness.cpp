@@ -25,6 +25,7 @@ namespace {
 std::string folder;
 std::string input;
 int boxes = 0;
+bool yes = false;
 int updatesLeft = 0;
 
 constexpr char kFolderPrefix[] = "quolvane-fuzz-";
@@ -102,7 +103,8 @@ void Start(int* argc, char*** argv) {
 
     wstest::setMessageBoxResponder([](const wstest::BoxCall& call) {
         ++boxes;
-        return (call.style & MB_YESNO) ? static_cast<int>(IDNO) : static_cast<int>(IDOK);
+        if (!(call.style & MB_YESNO)) return static_cast<int>(IDOK);
+        return yes ? static_cast<int>(IDYES) : static_cast<int>(IDNO);
     });
     wstest::setProgressObserver([](unsigned short) { return updatesLeft > 0 && --updatesLeft == 0; });
 
@@ -166,6 +168,8 @@ int TakeBoxCount() {
     boxes = 0;
     return n;
 }
+
+void AnswerYes(bool answer) { yes = answer; }
 
 void CancelAtUpdate(int n) { updatesLeft = n; }
 

@@ -35,6 +35,8 @@ void SetValue(WSCbase* w, long value);
 
 // Message boxes shown since the last call.
 int TakeBoxCount();
+// Yes/No boxes are answered No, or Yes while this is set.
+void AnswerYes(bool yes);
 // Presses the progress dialog's cancel button at its n-th update from now
 // (1 is the next one); 0 never.
 void CancelAtUpdate(int n);

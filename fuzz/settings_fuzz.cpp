@@ -1,6 +1,22 @@
-// The settings reader on an arbitrary settings file.
+// The settings reader on an arbitrary settings file, then a save and a
+// reload of what it loaded.
+#include <cstdio>
+#include <string>
+#include <vector>
+
 #include "fuzz/harness.h"
+#include "ui/procs.h"
 #include "ui/settings.h"
+
+namespace {
+
+std::vector<std::string> Values() {
+    std::vector<std::string> values;
+    for (int i = 0; i < kSettingCount; ++i) values.push_back(SettingValue(SettingItems()[i]));
+    return values;
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     fuzz::Start(argc, argv);
@@ -11,9 +27,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const std::string path = fuzz::Folder() + "/fuzz.ini";
     fuzz::WriteFile(path, fuzz::Body(data, size, 0));
     fuzz::TakeBoxCount();
-    const int result = ReadIni("fuzz.ini");
     // A read never brings a value that the length test refuses.
-    fuzz::Check(result == 1, "a readable settings file was not read to its end");
+    fuzz::Check(ReadIni("fuzz.ini") == 1, "a readable settings file was not read to its end");
     fuzz::Check(fuzz::TakeBoxCount() == 0, "reading a settings file showed a box");
+
+    // Whatever was loaded is saved and loaded back unchanged.
+    const std::vector<std::string> loaded = Values();
+    fuzz::AnswerYes(true);
+    wini(nullptr);
+    fuzz::AnswerYes(false);
+    fuzz::Check(fuzz::TakeBoxCount() == 1, "saving showed more than its question");
+    fuzz::Check(ReadIni(kUserIni) == 1, "a saved settings file was not read to its end");
+    fuzz::Check(Values() == loaded, "settings saved and loaded back came back different");
+    std::remove(kUserIni);
+    fuzz::Check(fuzz::ControlsSensitive(), "saving left the main controls locked");
     return 0;
 }

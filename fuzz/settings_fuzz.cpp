@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "fuzz/harness.h"
+#include "platform/testing.h"
 #include "ui/procs.h"
 #include "ui/settings.h"
 
@@ -41,5 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::Check(Values() == loaded, "settings saved and loaded back came back different");
     std::remove(kUserIni);
     fuzz::Check(fuzz::ControlsSensitive(), "saving left the main controls locked");
+    // Showing and hiding the calculator window posts events that the event
+    // loop would handle; without one they pile up.
+    wstest::processEvents();
     return 0;
 }

@@ -16,11 +16,6 @@ constexpr char kKeys[] = "0123456789+-*/().DAX\x82";
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    fuzz::Start(argc, argv);
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 2) return 0;
     const std::string body = fuzz::Body(data, size, 2);

@@ -244,3 +244,10 @@ void CheckCycle(const std::string& first, const char* tag, const std::function<i
 }
 
 }  // namespace fuzz
+
+// Every target starts the same way; libFuzzer calls this once before the
+// first input.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    fuzz::Start(argc, argv);
+    return 0;
+}

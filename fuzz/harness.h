@@ -13,8 +13,9 @@ class WSCbase;
 
 namespace fuzz {
 
-// Starts the application (once per process) in a new working folder that
-// holds the shipped default.ini, with every message box answered. Takes
+// Starts the application (once per process; the harness's
+// LLVMFuzzerInitialize calls it for every target) in a new working folder
+// that holds the shipped default.ini, with every message box answered. Takes
 // libFuzzer's arguments, whose relative paths it makes absolute.
 void Start(int* argc, char*** argv);
 // The working folder and the NC input file in it.

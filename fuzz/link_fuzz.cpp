@@ -16,11 +16,6 @@ constexpr const char* kHeights[] = {"50", "50.0", "-5", "abc", "0.0005", "1e12",
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    fuzz::Start(argc, argv);
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 3) return 0;
     const uint8_t b = data[0];

@@ -19,11 +19,6 @@ std::vector<std::string> Values() {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    fuzz::Start(argc, argv);
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const std::string path = fuzz::Folder() + "/fuzz.ini";
     fuzz::WriteFile(path, fuzz::Body(data, size, 0));

@@ -31,11 +31,6 @@ void SetPitch(const std::string& x, const std::string& y, const std::string& z) 
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    fuzz::Start(argc, argv);
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 2) return 0;
     const Pitch& p = kPitches[data[0] % std::size(kPitches)];

@@ -1,7 +1,6 @@
 // Reading and writing a line as NC words, for the rotation and the mirror.
 #include "core/block.h"
 
-#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -10,29 +9,22 @@
 
 namespace {
 
-// What a byte of a line is to the reading pass.
-enum ByteClass : unsigned char {
-    kDropped,         // written only inside the run of another letter
-    kCodeLetter,      // G
-    kPositionLetter,  // X, Y, Z
-    kCentreLetter,    // I, J, K
-    kOtherLetter,     // the other upper-case letters: each starts a run
-    kRemarkOpen,      // "("
-    kLineBreak,
-};
+// Marks the bytes at which the reading pass acts: the upper-case letters and
+// the opening of a remark. Every other byte belongs to the piece before it.
+inline unsigned BlockMarks(const char* p) {
+    const ncword::Block b = ncword::loadBlock(p);
+    return ncword::bitsOf((static_cast<ncword::Block>(b - static_cast<unsigned char>('A')) <= 25) | (b == '('));
+}
 
-constexpr auto kByteClasses = [] {
-    std::array<ByteClass, 256> t{};
-    for (int c = 'A'; c <= 'Z'; ++c) t[c] = kOtherLetter;
-    t['G'] = kCodeLetter;
-    t['X'] = t['Y'] = t['Z'] = kPositionLetter;
-    t['I'] = t['J'] = t['K'] = kCentreLetter;
-    t['('] = kRemarkOpen;
-    t['\n'] = kLineBreak;
-    return t;
-}();
-
-inline ByteClass ClassOf(char c) { return kByteClasses[static_cast<unsigned char>(c)]; }
+// The group of the words an address letter starts, if it starts one.
+bool GroupOf(char c, Group* g) {
+    switch (c) {
+    case 'G': *g = Group::G; return true;
+    case 'X': case 'Y': case 'Z': *g = Group::XYZ; return true;
+    case 'I': case 'J': case 'K': *g = Group::IJK; return true;
+    default: return false;
+    }
+}
 
 // The word an address letter fills.
 int WordOf(char c) {
@@ -71,71 +63,56 @@ bool TakeCode(NcBlock& b, double g, bool distanceIsOther) {
 
 }  // namespace
 
+const char* Pieces::start(const std::string& line) {
+    if (room_.size() < line.size()) room_.resize(line.size());
+    end_ = room_.data();
+    text_ = padded_.set(line);
+    return text_;
+}
+
 int ReadBlock(strpoint& sp, NcBlock& b, bool distanceIsOther, Pieces& pieces) {
     bool placed[3] = {};
-    const std::string& line = sp.line;
-    const char* const s = line.data();
-    const std::size_t n = line.size();
-    pieces.start(n);
-    std::size_t i = 0;
-    while (i < n) {
-        const ByteClass c = ClassOf(s[i]);
-        switch (c) {
-        case kDropped: ++i; break;
-        case kLineBreak:
-            pieces.add({false, Group::G, i, i + 1});
-            ++i;
-            break;
-        case kRemarkOpen: {
+    const char* const s = pieces.start(sp.line);
+    const std::size_t n = sp.line.size();
+    // The run of another letter still open: it ends at the next mark.
+    std::size_t run = ncword::kStop;
+    auto closeRun = [&](std::size_t at) {
+        if (run != ncword::kStop) pieces.add({false, Group::G, run, at});
+        run = ncword::kStop;
+    };
+    const bool read = ncword::walkMarks(s, n, BlockMarks, [&](std::size_t i) -> std::size_t {
+        closeRun(i);
+        if (s[i] == '(') {
             // Nothing inside a remark is a word; it is written as it stands.
-            const std::size_t end = RemarkEnd(line, i);
+            const std::size_t end = RemarkEnd(sp.line, i);
             pieces.add({false, Group::G, i, end});
-            i = end;
-            break;
+            return end;
         }
-        case kOtherLetter: {
-            // The letter and every byte behind it up to the next upper-case
-            // letter or remark, line break included.
-            const std::size_t from = i++;
-            for (ByteClass k; i < n && ((k = ClassOf(s[i])) == kDropped || k == kLineBreak);) ++i;
-            pieces.add({false, Group::G, from, i});
-            break;
+        Group g;
+        if (!GroupOf(s[i], &g)) {
+            // The letter and every byte behind it up to the next mark.
+            run = i;
+            return i + 1;
         }
-        default: {
-            const Group g = c == kCodeLetter ? Group::G : c == kPositionLetter ? Group::XYZ : Group::IJK;
-            if (!placed[static_cast<int>(g)]) {
-                placed[static_cast<int>(g)] = true;
-                pieces.add({true, g, i, i});
-            }
-            // The usual form of a value is read here; every other form, and
-            // every refusal, by GetVal.
-            double number, millimetres;
-            std::size_t last;
-            ncword::Value usual;
-            if (ncword::readUsual(line, i, &usual)) {
-                number = usual.number();
-                millimetres = usual.millimetres();
-                last = usual.last;
-            } else {
-                sp.pos = static_cast<int>(i);
-                const int kind = GetVal(&sp);
-                if (kind < 0) return -1;
-                number = sp.value;
-                millimetres = kind == 1 ? sp.value : sp.value / 1000;
-                last = static_cast<std::size_t>(sp.pos);
-            }
-            if (g == Group::G) {
-                if (!TakeCode(b, number, distanceIsOther)) return -1;
-            } else {
-                const int w = WordOf(s[i]);
-                b.value[w] = millimetres;
-                b.present[w] = true;
-            }
-            i = last + 1;  // behind the value
-            break;
+        if (!placed[static_cast<int>(g)]) {
+            placed[static_cast<int>(g)] = true;
+            pieces.add({true, g, i, i});
         }
+        // A G code takes the number as written, a word its millimetres. The
+        // bytes behind the value up to the next mark are dropped.
+        ncword::Value value;
+        if (ncword::readValue(sp, s, i, &value) < 0) return ncword::kStop;
+        if (g == Group::G) {
+            if (!TakeCode(b, value.number(), distanceIsOther)) return ncword::kStop;
+        } else {
+            const int w = WordOf(s[i]);
+            b.value[w] = value.millimetres();
+            b.present[w] = true;
         }
-    }
+        return i + 1;
+    });
+    if (!read) return -1;
+    closeRun(n);
     return 1;
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ncword.h"
 #include "core/qv.h"
 
 // The six words of a block, in the order in which their groups are written.
@@ -51,22 +52,24 @@ struct Piece {
     std::size_t from, to;  // the text line[from, to)
 };
 
-// The pieces of one line in their order. Each starts at a byte of its own, so
-// a line never has more pieces than bytes; the room is made for that at the
-// start of each line and kept for the next.
+// The pieces of one line in their order, and the line's padded copy (see
+// ncword::PaddedLine) from which they are read and written. Each piece
+// starts at a byte of its own, so a line never has more pieces than bytes;
+// the room is made for that at the start of each line and kept for the next.
 class Pieces {
 public:
-    void start(std::size_t lineBytes) {
-        if (room_.size() < lineBytes) room_.resize(lineBytes);
-        end_ = room_.data();
-    }
+    // Starts the pieces of line; gives its padded copy.
+    const char* start(const std::string& line);
     void add(const Piece& p) { *end_++ = p; }
     const Piece* begin() const { return room_.data(); }
     const Piece* end() const { return end_; }
+    const char* text() const { return text_; }
 
 private:
     std::vector<Piece> room_;
     Piece* end_ = nullptr;
+    ncword::PaddedLine padded_;
+    const char* text_ = nullptr;
 };
 
 // Reading pass over sp.line: fills block (which must be fresh) and pieces. A
@@ -90,34 +93,20 @@ public:
     // mode codes and the six words.
     static constexpr std::size_t kNewBytes = NcBlock::kOtherRoom * 32 + 3 * 8 + kWords * 16;
 
-    void start(TextFile& file, std::size_t lineBytes) { end_ = file.room(nullptr, lineBytes + 1 + kNewBytes); }
+    void start(TextFile& file, std::size_t lineBytes) {
+        end_ = file.room(nullptr, lineBytes + 1 + kNewBytes + ncword::kSlack);
+    }
     void put(char c) { *end_++ = c; }
     void put(const char* s, std::size_t n) {
         std::memcpy(end_, s, n);
         end_ += n;
     }
+    // The text [from, to) of a padded line (see ncword::copyRun).
+    void copy(const char* from, const char* to) { end_ = ncword::copyRun(end_, from, to); }
     // letter and v in decimal.
     void number(char letter, long v) {
-        static constexpr char kPairs[] =
-            "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-            "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-            "8081828384858687888990919293949596979899";
-        char digits[20];
-        char* p = digits + sizeof digits;
-        unsigned long u = v < 0 ? 0UL - static_cast<unsigned long>(v) : static_cast<unsigned long>(v);
-        for (; u >= 100; u /= 100) {
-            p -= 2;
-            std::memcpy(p, kPairs + 2 * (u % 100), 2);
-        }
-        if (u >= 10) {
-            p -= 2;
-            std::memcpy(p, kPairs + 2 * u, 2);
-        } else {
-            *--p = static_cast<char>('0' + u);
-        }
         put(letter);
-        if (v < 0) put('-');
-        put(p, static_cast<std::size_t>(digits + sizeof digits - p));
+        end_ = ncword::writeLong(end_, v);
     }
     void finish(TextFile& file) const { file.commit(end_); }
 
@@ -152,11 +141,12 @@ void WriteBlock(const std::string& line, const Pieces& pieces, TextFile& file, L
     // A line break can only be the line's last byte, so it ends the last
     // piece; it is stored as CR LF.
     const std::size_t text = !line.empty() && line.back() == '\n' ? line.size() - 1 : line.size();
+    const char* const s = pieces.text();
     for (const Piece& p : pieces) {
         if (p.isGroup)
             writeGroup(p.group);
         else
-            out.put(line.data() + p.from, std::min(p.to, text) - p.from);
+            out.copy(s + p.from, s + std::min(p.to, text));
     }
     if (text < line.size()) out.put("\r\n", 2);
     out.finish(file);

@@ -76,6 +76,21 @@ double Radian(double degrees);
 // (x, y) turned counter-clockwise about the origin by a radians; z is unset.
 point CePoint(double x, double y, double a);
 
+// CePoint for many pairs and one angle, cheaply: the turn by its cosine and
+// sine, computed once. The two ways differ only in the last bits, so their
+// results round to the same micrometres unless one lies next to a half
+// micrometre; there the pair is turned by CePoint itself.
+class PairTurn {
+public:
+    explicit PairTurn(double a = 0);
+    // (x, y) turned by the angle, such that the turned values plus (ox, oy)
+    // round to the micrometres that CePoint's values plus (ox, oy) round to.
+    point operator()(double x, double y, double ox, double oy) const;
+
+private:
+    double a_, cos_, sin_;
+};
+
 // ---- Input file, work files and the frame -----------------------------------
 
 struct filestate {

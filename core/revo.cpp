@@ -85,6 +85,7 @@ public:
         axis_ = axis >= 1 && axis <= 3 ? &kAxes[axis - 1] : nullptr;
         turn_ = Radian(TurnDegrees(FieldNumber(newvifi_050), copyNumber_));
         quarter_ = QuarterOf(turn_);
+        pairTurn_ = PairTurn(turn_);
     }
 
     int rewrite(strpoint& sp, TextFile& out) override {
@@ -132,16 +133,16 @@ private:
     // origin (absolute) or as displacements (incremental), centres as vectors.
     bool turn(NcBlock& b) {
         const bool absolute = modes_.distance != 91;
-        for (int a = kX; a <= kZ; ++a) {
-            // An absent axis stands where the program stands, or moves by 0.
-            if (absolute) b.value[a] = modes_.position[a] - origin_[a];
-        }
         if (axis_) {
-            turnPair(b, axis_->first, axis_->second);
-            turnPair(b, axis_->centreFirst, axis_->centreSecond);
+            turnPair(b, axis_->first, axis_->second, absolute);
+            turnPair(b, axis_->centreFirst, axis_->centreSecond, false);
         }
+        // The axis along the turn keeps its position, taken about the origin
+        // and back as the turned ones are.
         if (absolute)
-            for (int a = kX; a <= kZ; ++a) b.value[a] += origin_[a];
+            for (int a = kX; a <= kZ; ++a)
+                if (b.present[a] && (!axis_ || (a != axis_->first && a != axis_->second)))
+                    b.value[a] = (modes_.position[a] - origin_[a]) + origin_[a];
         if (!AdjustBlock(b)) return false;
 
         for (int a = kX; a <= kZ; ++a) {
@@ -161,11 +162,18 @@ private:
         return true;
     }
 
-    void turnPair(NcBlock& b, Word first, Word second) const {
+    // Turns a pair. Absolute positions are turned about the origin (an absent
+    // axis where the program stands); the others as they were read. The
+    // values are handled one by one: packed loads of values just stored one
+    // by one would stall the processor on every line.
+    void turnPair(NcBlock& b, Word first, Word second, bool absolute) const {
         if (!b.present[first] && !b.present[second]) return;
-        const point p = CePoint(b.value[first], b.value[second], turn_);
-        b.value[first] = p.x;
-        b.value[second] = p.y;
+        const double ox = absolute ? origin_[first] : 0, oy = absolute ? origin_[second] : 0;
+        const double x = absolute ? modes_.position[first] - ox : b.value[first];
+        const double y = absolute ? modes_.position[second] - oy : b.value[second];
+        const point p = pairTurn_(x, y, ox, oy);
+        b.value[first] = p.x + ox;
+        b.value[second] = p.y + oy;
         b.present[first] = b.present[second] = true;
     }
 
@@ -209,6 +217,7 @@ private:
     const AxisRow* axis_ = nullptr;
     double turn_ = 0;
     Quarter quarter_ = kOff;
+    PairTurn pairTurn_;
     Modes modes_;
     Pieces pieces_;
     LineOut out_;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <random>
 
 #include "core/qv.h"
 #include "support/fixture.h"
@@ -186,6 +187,29 @@ TEST(CePoint, TurnsCounterClockwise) {
         EXPECT_NEAR(p.x, c.rx, 1e-14) << c.x << "," << c.y;
         EXPECT_NEAR(p.y, c.ry, 1e-14) << c.x << "," << c.y;
     }
+}
+
+// The cheap turn writes the micrometres of CePoint's turn, also for results
+// next to a half micrometre, where the two ways of turning part.
+TEST(PairTurn, RoundsLikeCePoint) {
+    std::mt19937_64 rng(7);
+    std::uniform_real_distribution<double> angle(0, Radian(360)), coord(-1000, 1000);
+    int differ = 0, parted = 0;
+    for (int i = 0; i < 200000; ++i) {
+        const double a = i % 4 == 0 ? Radian(90 * (i / 4 % 4)) : angle(rng);
+        const double ox = i % 2 ? 0 : 12.5, oy = i % 3 ? 0 : -0.25;
+        // Results at half micrometres, turned back into the pair that gives them.
+        const double tx = (std::round(coord(rng) * 1000) + 0.5) / 1000 - ox;
+        const double ty = (std::round(coord(rng) * 1000) - 0.5) / 1000 - oy;
+        const double x = tx * std::cos(a) + ty * std::sin(a), y = ty * std::cos(a) - tx * std::sin(a);
+        const point fast = PairTurn(a)(x, y, ox, oy);
+        const point exact = CePoint(x, y, a);
+        differ += Adjust(fast.x + ox) != Adjust(exact.x + ox) || Adjust(fast.y + oy) != Adjust(exact.y + oy);
+        const double plainX = x * std::cos(a) - y * std::sin(a);
+        parted += Adjust(plainX + ox) != Adjust(exact.x + ox);
+    }
+    EXPECT_EQ(differ, 0);
+    EXPECT_GT(parted, 1000) << "the cases must reach the ties where cosine and sine alone round otherwise";
 }
 
 }  // namespace

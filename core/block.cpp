@@ -1,6 +1,7 @@
 // Reading and writing a line as NC words, for the rotation and the mirror.
 #include "core/block.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -16,27 +17,25 @@ inline unsigned BlockMarks(const char* p) {
     return ncword::bitsOf((static_cast<ncword::Block>(b - static_cast<unsigned char>('A')) <= 25) | (b == '('));
 }
 
-// The group of the words an address letter starts, if it starts one.
-bool GroupOf(char c, Group* g) {
-    switch (c) {
-    case 'G': *g = Group::G; return true;
-    case 'X': case 'Y': case 'Z': *g = Group::XYZ; return true;
-    case 'I': case 'J': case 'K': *g = Group::IJK; return true;
-    default: return false;
-    }
-}
+// What an address letter is to the block: the group of words it starts and
+// the word it fills (kWords for G), or no group.
+struct LetterRole {
+    bool grouped;
+    Group group;
+    unsigned char word;
+};
 
-// The word an address letter fills.
-int WordOf(char c) {
-    switch (c) {
-    case 'X': return kX;
-    case 'Y': return kY;
-    case 'Z': return kZ;
-    case 'I': return kI;
-    case 'J': return kJ;
-    default: return kK;
-    }
-}
+constexpr auto kLetterRoles = [] {
+    std::array<LetterRole, 256> t{};
+    t['G'] = {true, Group::G, kWords};
+    t['X'] = {true, Group::XYZ, kX};
+    t['Y'] = {true, Group::XYZ, kY};
+    t['Z'] = {true, Group::XYZ, kZ};
+    t['I'] = {true, Group::IJK, kI};
+    t['J'] = {true, Group::IJK, kJ};
+    t['K'] = {true, Group::IJK, kK};
+    return t;
+}();
 
 // Files one G number. G codes are compared exactly with whole numbers, so
 // G01.5 is an other code, and G1.0 the motion G01.
@@ -88,8 +87,9 @@ int ReadBlock(strpoint& sp, NcBlock& b, bool distanceIsOther, Pieces& pieces) {
             pieces.add({false, Group::G, i, end});
             return end;
         }
-        Group g;
-        if (!GroupOf(s[i], &g)) {
+        const LetterRole role = kLetterRoles[static_cast<unsigned char>(s[i])];
+        const Group g = role.group;
+        if (!role.grouped) {
             // The letter and every byte behind it up to the next mark.
             run = i;
             return i + 1;
@@ -105,9 +105,8 @@ int ReadBlock(strpoint& sp, NcBlock& b, bool distanceIsOther, Pieces& pieces) {
         if (g == Group::G) {
             if (!TakeCode(b, value.number(), distanceIsOther)) return ncword::kStop;
         } else {
-            const int w = WordOf(s[i]);
-            b.value[w] = value.millimetres();
-            b.present[w] = true;
+            b.value[role.word] = value.millimetres();
+            b.present[role.word] = true;
         }
         return i + 1;
     });

@@ -46,11 +46,33 @@ struct Value {
 
 private:
     // um / divisor with the sign as written, so that "-0" stays negative.
+    // Signs are taken without branches: they follow no pattern.
     double signedMagnitude(double divisor) const {
-        const double m = static_cast<double>(negative ? -um : um) / divisor;
-        return negative ? -m : m;
+        const long long neg = negative;
+        const double m = static_cast<double>((um ^ -neg) + neg) / divisor;
+        return std::bit_cast<double>(std::bit_cast<std::uint64_t>(m) | static_cast<std::uint64_t>(neg) << 63);
     }
 };
+
+// Fills the number of a value read as the integer digits (below 2^53), of
+// which the last decimals stand behind the point.
+inline void setNumber(Value* out, std::uint64_t digits, bool point, std::size_t decimals, bool negative) {
+    out->point = point;
+    out->negative = negative;
+    // Micrometres per unit of the digits: 1 without a point; 1000, 100, 10, 1
+    // with up to three decimals; none with more (not exact).
+    static constexpr long long kScale[2][kMaxValueBytes + 1] = {{1}, {1000, 100, 10, 1}};
+    const long long um = static_cast<long long>(digits) * kScale[point][decimals];
+    // Exact when the micrometres also fit a double exactly, so that um / 1000
+    // is the number correctly rounded.
+    out->exact = decimals <= 3 && um < (1ll << 53);
+    const long long neg = negative;
+    out->um = (um ^ -neg) + neg;
+    if (!out->exact) {
+        const double v = static_cast<double>(digits) / kPowersOfTen[decimals];
+        out->read = negative ? -v : v;
+    }
+}
 
 // The value behind the letter at index letter when it has the usual form:
 // an optional "-", digits, an optional "." and digits, at least one digit,
@@ -76,21 +98,8 @@ inline bool readUsual(const std::string& line, std::size_t letter, Value* out) {
     }
     if (count == 0 || s[i] == '-' || s[i] == '.' || i - start > kMaxValueBytes || digits >= (std::uint64_t{1} << 53))
         return false;
-    const bool negative = s[start] == '-';
     out->last = i - 1;
-    out->point = point;
-    out->negative = negative;
-    // Exact when the micrometres also fit a double exactly, so that um / 1000
-    // is the number correctly rounded.
-    static constexpr long long kScale[4] = {1000, 100, 10, 1};
-    const long long um = decimals <= 3 ? static_cast<long long>(digits) * (point ? kScale[decimals] : 1) : 0;
-    out->exact = decimals <= 3 && um < (1ll << 53);
-    if (out->exact) {
-        out->um = negative ? -um : um;
-    } else {
-        const double v = static_cast<double>(digits) / kPowersOfTen[decimals];
-        out->read = negative ? -v : v;
-    }
+    setNumber(out, digits, point, decimals, s[start] == '-');
     return true;
 }
 
@@ -233,19 +242,7 @@ inline bool readBlock(const char* s, std::size_t n, std::size_t letter, Value* o
         eightDigits(s + first + whole + 1, decimals);
     if (number >= (std::uint64_t{1} << 53)) return false;
     out->last = first + end - 1;
-    out->point = point;
-    out->negative = negative;
-    // Exact when the micrometres also fit a double exactly, so that um / 1000
-    // is the number correctly rounded.
-    static constexpr long long kScale[4] = {1000, 100, 10, 1};
-    const long long um = decimals <= 3 ? static_cast<long long>(number) * (point ? kScale[decimals] : 1) : 0;
-    out->exact = decimals <= 3 && um < (1ll << 53);
-    if (out->exact) {
-        out->um = negative ? -um : um;
-    } else {
-        const double v = static_cast<double>(number) / kPowersOfTen[decimals];
-        out->read = negative ? -v : v;
-    }
+    setNumber(out, number, point, decimals, negative);
     return true;
 }
 

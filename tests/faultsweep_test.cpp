@@ -70,19 +70,10 @@ const Proc kProcs[] = {
 std::string workName(const Proc& p) { return std::string("part_") + p.tag + ".ncd"; }
 std::string copyName(const Proc& p, int k) { return "part_" + std::to_string(k) + p.tag + ".ncd"; }
 
-// Known parameters on every page: one pitch along X, a quarter turn about Z,
-// the mirror in YZ, micrometres, factors of 1, two copies that are deleted
-// after linking.
+// Known parameters on every page: one pitch along X and the rest as
+// qtest::setPages gives them, two copies that are deleted after linking.
 void setPages() {
-    for (WSCbase* w : std::initializer_list<WSCbase*>{newvifi_003, newvifi_004, newvifi_016, newvifi_017, newvifi_018,
-                                                        newvifi_019})
-        qtest::setText(w, "0");
-    qtest::setText(newvifi_000, "1");
-    qtest::setText(newvifi_050, "90");
-    newradi_022->setProperty("value", WSCvariant(3UL));
-    newradi_004->setProperty("value", WSCvariant(3UL));
-    newradi_001->setProperty("value", WSCvariant(1UL));
-    for (WSCbase* w : std::initializer_list<WSCbase*>{newvifi_012, newvifi_024, newvifi_025}) qtest::setText(w, "1");
+    qtest::setPages("1");
     qtest::setText(newvifi_007, std::to_string(kCopies));
     qtest::setText(newvifi_035, std::to_string(kCopies));
     qtest::setText(newvifi_013, "50");

@@ -179,12 +179,7 @@ TEST_F(Fig, AgreesWithTheNumberRuleOnRandomWords) {
         }
         input(in);
         ASSERT_EQ(Figure(0, {f, f, f}, "fig"), 1);
-        const std::string got = output("part_fig.ncd");
-        ASSERT_EQ(got.size(), out.size());
-        for (std::size_t at = 0, end; at < out.size(); at = end + 1) {
-            end = out.find('\n', at);
-            ASSERT_EQ(got.substr(at, end - at), out.substr(at, end - at));
-        }
+        ASSERT_NO_FATAL_FAILURE(expectSameLines(output("part_fig.ncd"), out));
     }
 }
 

@@ -30,18 +30,6 @@ const Button kButtons[] = {
     {"figu", 3, &newinde_000, 1, &newvbtn_028, "fig", "ERROR=45\n処理が中断されました。"},
 };
 
-// Shift by nothing, a quarter turn about Z, the mirror in YZ, micrometres,
-// factors of 1.
-void setPages() {
-    for (WSCbase* w : std::initializer_list<WSCbase*>{newvifi_000, newvifi_003, newvifi_004, newvifi_016, newvifi_017,
-                                                        newvifi_018, newvifi_019})
-        qtest::setText(w, "0");
-    qtest::setText(newvifi_050, "90");
-    newradi_022->setProperty("value", WSCvariant(3UL));
-    newradi_004->setProperty("value", WSCvariant(3UL));
-    newradi_001->setProperty("value", WSCvariant(1UL));
-    for (WSCbase* w : std::initializer_list<WSCbase*>{newvifi_012, newvifi_024, newvifi_025}) qtest::setText(w, "1");
-}
 
 // A value of more than 16 bytes whose first 16 are digits and a point was
 // cut after 16 bytes by the shift and the scale change, and the rest of its
@@ -56,7 +44,7 @@ TEST(FuzzFindings, AValueOver16BytesIsRefusedWhereverItsDigitsEnd) {
             qtest::TempDir dir;
             qtest::writeFile(dir.file("part.nc"), line);
             qtest::setText(newvifi_001, dir.file("part.nc"));
-            setPages();
+            qtest::setPages("0");  // a shift by nothing
             qtest::Boxes boxes;
             qtest::showPage(b.page, *b.subForm, b.subPage);
             wstest::click(*b.button);
@@ -73,7 +61,7 @@ TEST(FuzzFindings, AValueOf16BytesIsRead) {
     qtest::TempDir dir;
     qtest::writeFile(dir.file("part.nc"), "G01X1234567.12345678\n");
     qtest::setText(newvifi_001, dir.file("part.nc"));
-    setPages();
+    qtest::setPages("0");  // a shift by nothing
     qtest::Boxes boxes;
     qtest::showPage(0, newinde_002, 0);
     wstest::click(newvbtn_000);

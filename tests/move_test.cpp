@@ -33,26 +33,13 @@ void press(const Button& b) {
     wstest::click(*b.button);
 }
 
-// The parameters of every page, to known values.
-void setPages() {
-    for (WSCbase* w : std::initializer_list<WSCbase*>{newvifi_000, newvifi_003, newvifi_004, newvifi_016, newvifi_017,
-                                                        newvifi_018, newvifi_019})
-        qtest::setText(w, "0");
-    qtest::setText(newvifi_000, "1");
-    qtest::setText(newvifi_050, "90");
-    newradi_022->setProperty("value", WSCvariant(3UL));  // about +Z
-    newradi_004->setProperty("value", WSCvariant(3UL));  // the YZ plane
-    newradi_001->setProperty("value", WSCvariant(1UL));
-    for (WSCbase* w : std::initializer_list<WSCbase*>{newvifi_012, newvifi_024, newvifi_025}) qtest::setText(w, "1");
-}
-
 struct Case {
     qtest::TempDir dir;
     std::string input = dir.file("part.nc");
     explicit Case(const std::string& nc = qtest::kPart) {
         qtest::writeFile(input, nc);
         qtest::setText(newvifi_001, input);
-        setPages();
+        qtest::setPages("1");
     }
     std::string workFile(const char* tag) const { return dir.file(std::string("part_") + tag + ".ncd"); }
 };

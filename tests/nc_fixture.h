@@ -38,6 +38,16 @@ protected:
     std::string output(const std::string& name) const { return qtest::readFile(dir.file(name)); }
     bool exists(const std::string& name) const { return qtest::fileExists(dir.file(name)); }
 
+    // got equals want; a difference is shown as its first differing line
+    // rather than as two whole files.
+    static void expectSameLines(const std::string& got, const std::string& want) {
+        ASSERT_EQ(got.size(), want.size());
+        for (std::size_t at = 0, end; at < want.size(); at = end + 1) {
+            end = want.find('\n', at);
+            ASSERT_EQ(got.substr(at, end - at), want.substr(at, end - at));
+        }
+    }
+
     static void setPitch(const char* x, const char* y, const char* z) {
         qtest::setText(newvifi_000, x);
         qtest::setText(newvifi_003, y);

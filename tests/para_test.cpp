@@ -141,12 +141,7 @@ TEST_F(Para, AgreesWithTheNumberRuleOnRandomWords) {
         input(in);
         setPitch(pitch[0], pitch[1], pitch[2]);
         ASSERT_EQ(ParaCpy(0, 0), 1);
-        const std::string got = output("part_pm.ncd");
-        ASSERT_EQ(got.size(), out.size());
-        for (std::size_t at = 0, end; at < out.size(); at = end + 1) {
-            end = out.find('\n', at);
-            ASSERT_EQ(got.substr(at, end - at), out.substr(at, end - at));
-        }
+        ASSERT_NO_FATAL_FAILURE(expectSameLines(output("part_pm.ncd"), out));
     }
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -94,5 +95,20 @@ inline constexpr char kPart[] =
     "Z-1.\n"
     "M30\n"
     "%\n";
+
+// The parameters of every page, to known values: a shift along X by shiftX,
+// a quarter turn about +Z through the origin, the mirror in the YZ plane
+// at 0, micrometres, scale factors of 1.
+inline void setPages(const char* shiftX) {
+    for (WSCbase* w : std::initializer_list<WSCbase*>{newvifi_003, newvifi_004, newvifi_016, newvifi_017, newvifi_018,
+                                                        newvifi_019})
+        setText(w, "0");
+    setText(newvifi_000, shiftX);
+    setText(newvifi_050, "90");
+    newradi_022->setProperty("value", WSCvariant(3UL));  // about +Z
+    newradi_004->setProperty("value", WSCvariant(3UL));  // the YZ plane
+    newradi_001->setProperty("value", WSCvariant(1UL));  // micrometres
+    for (WSCbase* w : std::initializer_list<WSCbase*>{newvifi_012, newvifi_024, newvifi_025}) setText(w, "1");
+}
 
 }  // namespace qtest

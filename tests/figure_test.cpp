@@ -156,23 +156,11 @@ TEST_F(Fig, AgreesWithTheNumberRuleOnRandomWords) {
         for (int line = 0; line < 1500; ++line) {
             std::string l = "G01", o = "G01";
             for (const char letter : {'X', 'Y', 'Z'}) {
-                char word[40];
                 const unsigned form = next() % 5, digits = next() % 100000;
                 const char* sign = next() % 3 == 0 ? "-" : "";
-                switch (form) {
-                    case 0: std::snprintf(word, sizeof word, "%s%u", sign, digits); break;
-                    case 1: std::snprintf(word, sizeof word, "%s%u.", sign, digits % 1000); break;
-                    case 2: std::snprintf(word, sizeof word, "%s%u.%u", sign, digits % 1000, next() % 10); break;
-                    case 3: std::snprintf(word, sizeof word, "%s%u.%03u", sign, digits % 1000, next() % 1000); break;
-                    default: std::snprintf(word, sizeof word, "%s%u.%04u", sign, digits % 100, next() % 10000); break;
-                }
-                double v = std::atof(word);
-                if (!std::strchr(word, '.')) v /= 1000;
-                v *= f;
-                char expected[40];
-                std::snprintf(expected, sizeof expected, " %c%lld", letter, std::llroundl(static_cast<long double>(v) * 1000));
+                const std::string word = randomValue(next, form, sign, digits);
                 l += std::string(" ") + letter + word;
-                o += expected;
+                o += std::string(" ") + letter + std::to_string(ruleMicrometres(wordMillimetres(word.c_str()) * f));
             }
             in += l + "\n";
             out += o + "\r\n";

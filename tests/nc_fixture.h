@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -68,4 +72,32 @@ inline std::string crlf(const std::string& lines) {
         out += c;
     }
     return out;
+}
+
+// The number rule worked out from first principles: a word's millimetres as
+// atof reads its value (micrometres when it has no point) ...
+inline double wordMillimetres(const char* value) {
+    const double v = std::atof(value);
+    return std::strchr(value, '.') ? v : v / 1000;
+}
+// ... and millimetres as whole micrometres: the exact product with 1000
+// rounded half away from zero.
+inline long long ruleMicrometres(double mm) { return std::llroundl(static_cast<long double>(mm) * 1000); }
+
+// A value in one of the usual written forms, from digits and, for the
+// decimals, further numbers of next(): 0 micrometres, 1 "mm.", 2 one decimal,
+// 3 three, 4 four, 5 decimals only (five), 6 four and a trailing 5.
+template <class Next>
+std::string randomValue(Next& next, unsigned form, const char* sign, unsigned digits) {
+    char v[40];
+    switch (form) {
+        case 0: std::snprintf(v, sizeof v, "%s%u", sign, digits); break;
+        case 1: std::snprintf(v, sizeof v, "%s%u.", sign, digits % 1000); break;
+        case 2: std::snprintf(v, sizeof v, "%s%u.%u", sign, digits % 1000, next() % 10); break;
+        case 3: std::snprintf(v, sizeof v, "%s%u.%03u", sign, digits % 1000, next() % 1000); break;
+        case 4: std::snprintf(v, sizeof v, "%s%u.%04u", sign, digits % 100, next() % 10000); break;
+        case 5: std::snprintf(v, sizeof v, "%s.%05u", sign, next() % 100000); break;
+        default: std::snprintf(v, sizeof v, "%s%u.%04u5", sign, digits % 100, next() % 10000); break;
+    }
+    return v;
 }

@@ -116,24 +116,13 @@ TEST_F(Para, AgreesWithTheNumberRuleOnRandomWords) {
             std::string o = l;
             for (int a = 0; a < 3; ++a) {
                 if (next() % 3 == 0) continue;
-                char word[40];
                 const unsigned form = next() % 6, digits = next() % 1000000;
                 const char* sign = next() % 3 == 0 ? "-" : "";
-                switch (form) {
-                    case 0: std::snprintf(word, sizeof word, "%s%u", sign, digits); break;
-                    case 1: std::snprintf(word, sizeof word, "%s%u.", sign, digits % 1000); break;
-                    case 2: std::snprintf(word, sizeof word, "%s%u.%u", sign, digits % 1000, next() % 10); break;
-                    case 3: std::snprintf(word, sizeof word, "%s%u.%03u", sign, digits % 1000, next() % 1000); break;
-                    case 4: std::snprintf(word, sizeof word, "%s.%05u", sign, next() % 100000); break;
-                    default: std::snprintf(word, sizeof word, "%s%u.%04u5", sign, digits % 100, next() % 10000); break;
-                }
-                double v = std::atof(word);
-                if (!std::strchr(word, '.')) v /= 1000;
-                if (absolute) v += p[a];
-                char expected[40];
-                std::snprintf(expected, sizeof expected, "%c%lld", "XYZ"[a], std::llroundl(static_cast<long double>(v) * 1000));
+                // Micrometres, "mm.", one and three decimals, decimals only, four and a 5.
+                const std::string word = randomValue(next, form < 4 ? form : form + 1, sign, digits);
+                const double v = wordMillimetres(word.c_str()) + (absolute ? p[a] : 0);
                 l += std::string(1, "XYZ"[a]) + word + (next() % 2 ? " " : "");
-                o += std::string(expected) + (l.back() == ' ' ? " " : "");
+                o += std::string(1, "XYZ"[a]) + std::to_string(ruleMicrometres(v)) + (l.back() == ' ' ? " " : "");
             }
             in += l + "\n";
             out += o + "\r\n";

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
+#include <QElapsedTimer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -53,6 +54,7 @@ public:
     QLabel* message;
     QProgressBar* bar;
     QPushButton* cancel;
+    QElapsedTimer shown;  // since the bar last changed on screen
 };
 
 class WorkingDialogPeer : public Peer {
@@ -124,7 +126,15 @@ WSCstring WSCfileSelect::getFileName() {
 
 void WSCworkingDialog::setValue(unsigned short value) {
     ws::WorkingWidget* dialog = ws::workingOf(this);
-    dialog->bar->setValue(std::min<int>(value, 100));
+    // The bar repaints at once on every change, which costs more than the
+    // work between two progress points of a small file; so it changes at
+    // most every 40 ms in between, always at the start and at the end.
+    constexpr qint64 kRepaintMs = 40;
+    const int shown = std::min<int>(value, 100);
+    if (shown == 0 || shown == 100 || !dialog->shown.isValid() || dialog->shown.hasExpired(kRepaintMs)) {
+        dialog->bar->setValue(shown);
+        dialog->shown.start();
+    }
     if (auto& observer = ws::progressObserver())
         if (observer(value)) dialog->cancel->click();
     QCoreApplication::processEvents();

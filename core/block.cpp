@@ -17,23 +17,27 @@ inline unsigned BlockMarks(const char* p) {
     return ncword::bitsOf((static_cast<ncword::Block>(b - static_cast<unsigned char>('A')) <= 25) | (b == '('));
 }
 
-// What an address letter is to the block: the group of words it starts and
-// the word it fills (kWords for G), or no group.
+// What a marked byte is to the block: whether the block reads it (its
+// letters and the opening of a remark), the group of words it starts, the
+// slot its number fills (a word's, or kWords for a G code) and the unit of
+// a number written without a point (10^-3 for a word's micrometres).
 struct LetterRole {
-    bool grouped;
+    bool read;
     Group group;
-    unsigned char word;
+    unsigned char slot;
+    unsigned char unitDigits;
 };
 
 constexpr auto kLetterRoles = [] {
     std::array<LetterRole, 256> t{};
-    t['G'] = {true, Group::G, kWords};
-    t['X'] = {true, Group::XYZ, kX};
-    t['Y'] = {true, Group::XYZ, kY};
-    t['Z'] = {true, Group::XYZ, kZ};
-    t['I'] = {true, Group::IJK, kI};
-    t['J'] = {true, Group::IJK, kJ};
-    t['K'] = {true, Group::IJK, kK};
+    t['('] = {true, Group::G, kWords, 0};
+    t['G'] = {true, Group::G, kWords, 0};
+    t['X'] = {true, Group::XYZ, kX, 3};
+    t['Y'] = {true, Group::XYZ, kY, 3};
+    t['Z'] = {true, Group::XYZ, kZ, 3};
+    t['I'] = {true, Group::IJK, kI, 3};
+    t['J'] = {true, Group::IJK, kJ, 3};
+    t['K'] = {true, Group::IJK, kK, 3};
     return t;
 }();
 
@@ -62,62 +66,116 @@ bool TakeCode(NcBlock& b, double g, bool distanceIsOther) {
 
 }  // namespace
 
-const char* Pieces::start(const std::string& line) {
-    if (room_.size() < line.size()) room_.resize(line.size());
+const char* Pieces::start(const strpoint& sp) {
+    // One more than the line has bytes: addIf writes one piece past the
+    // last, and the reading pass looks one mark past the last.
+    const std::size_t room = sp.line.size() + 1;
+    if (room_.size() < room) {
+        room_.resize(room);
+        marks_.resize(room);
+        targets_.resize(room);
+        codes_.resize(room);
+    }
     end_ = room_.data();
-    text_ = padded_.set(line);
+    text_ = ncword::lineText(sp, padded_);
     return text_;
 }
 
+// The line is read in two steps. The first lists every marked byte and,
+// among them, those that the block reads; the second goes through the
+// latter alone. Between two of them, the text from the first marked byte
+// behind the one read to the next one read is the run of other letters
+// (each with the bytes behind it), written as it stands; the bytes before
+// (a value, blanks) are dropped. Both steps add, store and count without a
+// branch on what a byte is, since the letters of real lines follow no
+// pattern that a processor could predict.
 int ReadBlock(strpoint& sp, NcBlock& b, bool distanceIsOther, Pieces& pieces) {
-    bool placed[3] = {};
-    const char* const s = pieces.start(sp.line);
+    const char* const s = pieces.start(sp);
     const std::size_t n = sp.line.size();
-    // The run of another letter still open: it ends at the next mark.
-    std::size_t run = ncword::kStop;
-    auto closeRun = [&](std::size_t at) {
-        if (run != ncword::kStop) pieces.add({false, Group::G, run, at});
-        run = ncword::kStop;
+
+    std::size_t* const marks = pieces.marks();      // the marked bytes' indices
+    std::size_t* const targets = pieces.targets();  // which of the marks are read
+    std::size_t count = 0, targetCount = 0;
+    for (std::size_t base = 0; base < n; base += 16) {
+        for (unsigned m = ncword::withinLine(BlockMarks(s + base), base, n); m; m &= m - 1) {
+            const std::size_t at = base + static_cast<std::size_t>(std::countr_zero(m));
+            marks[count] = at;
+            targets[targetCount] = count;
+            targetCount += kLetterRoles[static_cast<unsigned char>(s[at])].read;
+            ++count;
+        }
+    }
+
+    // The pieces in their order, and the indices of the letters whose values
+    // are read (in place of the targets, which are read ahead of them). Each
+    // piece is written whether it is kept or not, and the end moves on only
+    // when it is, so that no branch depends on the letters (the room holds
+    // one piece more than the line can have).
+    std::size_t* const reads = targets;
+    std::size_t readCount = 0;
+    Piece* end = pieces.room();
+    auto addIf = [&end](bool add, const Piece& p) {
+        *end = p;
+        end += add;
     };
-    const bool read = ncword::walkMarks(s, n, BlockMarks, [&](std::size_t i) -> std::size_t {
-        closeRun(i);
+    unsigned placed = 0;   // the groups already placed, a bit each
+    std::size_t keep = 0;  // the mark from which the run of other letters starts
+    for (std::size_t t = 0; t < targetCount; ++t) {
+        const std::size_t k = targets[t];
+        if (k < keep) continue;  // inside a remark
+        const std::size_t i = marks[k];
+        addIf(keep < k, {false, Group::G, marks[keep], i});
+        keep = k + 1;
         if (s[i] == '(') {
-            // Nothing inside a remark is a word; it is written as it stands.
-            const std::size_t end = RemarkEnd(sp.line, i);
-            pieces.add({false, Group::G, i, end});
-            return end;
+            // Nothing inside a remark is a word; it is written as it stands,
+            // and the bytes behind it up to the next mark are dropped.
+            const std::size_t close = RemarkEnd(sp.line, i);
+            *end++ = {false, Group::G, i, close};
+            while (keep < count && marks[keep] < close) ++keep;
+            continue;
         }
+        const Group g = kLetterRoles[static_cast<unsigned char>(s[i])].group;
+        const unsigned bit = 1u << static_cast<int>(g);
+        addIf(!(placed & bit), {true, g, i, i});
+        placed |= bit;
+        reads[readCount++] = i;
+    }
+    addIf(keep < count, {false, Group::G, marks[keep], n});
+    pieces.setEnd(end);
+
+    // The values. A G code takes the number as written, a word its
+    // millimetres; the numbers of G codes are kept in the order read and
+    // filed into the block in that order: at the end, or before a value in a
+    // rare form, whose refusal must come after the refusal of a code in
+    // front of it.
+    double* const codes = pieces.codes();
+    std::size_t codeCount = 0, filed = 0;
+    auto fileCodes = [&] {
+        for (; filed < codeCount; ++filed)
+            if (!TakeCode(b, codes[filed], distanceIsOther)) return false;
+        return true;
+    };
+    for (std::size_t r = 0; r < readCount; ++r) {
+        const std::size_t i = reads[r];
         const LetterRole role = kLetterRoles[static_cast<unsigned char>(s[i])];
-        const Group g = role.group;
-        if (!role.grouped) {
-            // The letter and every byte behind it up to the next mark.
-            run = i;
-            return i + 1;
+        const bool code = role.slot == kWords;
+        double x;
+        if (!ncword::readNumber(s, n, i, role.unitDigits, &x)) {
+            ncword::Value v;
+            if (!fileCodes() || ncword::readValue(sp, s, i, &v) < 0) return -1;
+            x = code ? v.number() : v.millimetres();
         }
-        if (!placed[static_cast<int>(g)]) {
-            placed[static_cast<int>(g)] = true;
-            pieces.add({true, g, i, i});
-        }
-        // A G code takes the number as written, a word its millimetres. The
-        // bytes behind the value up to the next mark are dropped.
-        ncword::Value value;
-        if (ncword::readValue(sp, s, i, &value) < 0) return ncword::kStop;
-        if (g == Group::G) {
-            if (!TakeCode(b, value.number(), distanceIsOther)) return ncword::kStop;
-        } else {
-            b.value[role.word] = value.millimetres();
-            b.present[role.word] = true;
-        }
-        return i + 1;
-    });
-    if (!read) return -1;
-    closeRun(n);
-    return 1;
+        b.value[role.slot] = x;
+        b.set(role.slot);
+        codes[codeCount] = x;
+        codeCount += code;
+    }
+    return fileCodes() ? 1 : -1;
 }
 
 bool AdjustBlock(NcBlock& b) {
     for (int w = 0; w < kWords; ++w)
-        if (b.present[w] && !ncword::roundUsual(b.value[w], &b.um[w]) && !AdjustInRange(b.value[w], &b.um[w]))
+        if (b.has(w) && !ncword::roundUsual(b.value[w], &b.um[w]) && !AdjustInRange(b.value[w], &b.um[w]))
             return false;
     return true;
 }

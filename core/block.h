@@ -23,8 +23,11 @@ struct NcBlock {
     // transformation keeps as modes; a line with more is refused.
     static constexpr int kOtherRoom = 63;
 
-    double value[kWords] = {};   // millimetres; 0 until read
-    bool present[kWords] = {};
+    // Millimetres, 0 until read. One slot more than there are words: the
+    // reading pass stores a G code's number there too, so that it stores
+    // every number alike.
+    double value[kWords + 1] = {};
+    unsigned present = 0;        // bit w: word w was read (or is to be written)
     long um[kWords] = {};        // whole micrometres to write (AdjustBlock)
     double other[kOtherRoom];    // the other G codes, in the order read
     int otherCount = 0;
@@ -32,11 +35,10 @@ struct NcBlock {
     int plane = -1;     // last of G17..G19
     int distance = -1;  // last of G90, G91
 
-    bool hasWords() const {
-        for (bool p : present)
-            if (p) return true;
-        return false;
-    }
+    bool has(int w) const { return present >> w & 1; }
+    void set(int w) { present |= 1u << w; }
+    void clear(int w) { present &= ~(1u << w); }
+    bool hasWords() const { return (present & ((1u << kWords) - 1)) != 0; }
 };
 
 // The groups written anew, each at the place of its first letter on the line.
@@ -55,21 +57,31 @@ struct Piece {
 // The pieces of one line in their order, and the line's padded copy (see
 // ncword::PaddedLine) from which they are read and written. Each piece
 // starts at a byte of its own, so a line never has more pieces than bytes;
-// the room is made for that at the start of each line and kept for the next.
+// the room is made for that at the start of each line and kept for the next,
+// together with the reading pass's own lists of the line's marked bytes.
 class Pieces {
 public:
-    // Starts the pieces of line; gives its padded copy.
-    const char* start(const std::string& line);
-    void add(const Piece& p) { *end_++ = p; }
+    // Starts the pieces of sp's line; gives its text (see ncword::lineText).
+    const char* start(const strpoint& sp);
+    // The room for the pieces, filled in order, and the end of what was filled.
+    Piece* room() { return room_.data(); }
+    void setEnd(Piece* end) { end_ = end; }
     const Piece* begin() const { return room_.data(); }
     const Piece* end() const { return end_; }
     const char* text() const { return text_; }
+
+    // Room for the reading pass, as much as the line has bytes (and one more).
+    std::size_t* marks() { return marks_.data(); }
+    std::size_t* targets() { return targets_.data(); }
+    double* codes() { return codes_.data(); }
 
 private:
     std::vector<Piece> room_;
     Piece* end_ = nullptr;
     ncword::PaddedLine padded_;
     const char* text_ = nullptr;
+    std::vector<std::size_t> marks_, targets_;
+    std::vector<double> codes_;
 };
 
 // Reading pass over sp.line: fills block (which must be fresh) and pieces. A
@@ -129,7 +141,7 @@ inline void AppendMotion(LineOut& out, int code) {
 inline void AppendWords(LineOut& out, const NcBlock& block, Word first) {
     static constexpr char kLetters[kWords + 1] = "XYZIJK";
     for (int w = first; w < first + 3; ++w)
-        if (block.present[w]) out.number(kLetters[w], block.um[w]);
+        if (block.has(w)) out.number(kLetters[w], block.um[w]);
 }
 
 // Writing pass: the pieces of line in their order, each group through

@@ -106,25 +106,4 @@ point CePoint(double x, double y, double a) {
     return point{std::cos(s) * r, std::sin(s) * r, 0};
 }
 
-namespace {
-
-// True when v + o (millimetres) lies farther from a half micrometre than a
-// billionth of the size of the numbers it comes from (scale): the turns by
-// CePoint and by cosine and sine differ by some 1e-15 of that size, so both
-// round alike. False for NaN and the infinities.
-bool ClearOfHalf(double v, double o, double scale) {
-    const double um = std::fabs((v + o) * 1000);
-    const double offHalf = std::fabs(um - std::floor(um) - 0.5);
-    return offHalf > 1e-6 * (scale + std::fabs(o)) + 1e-12;
-}
-
-}  // namespace
-
 PairTurn::PairTurn(double a) : a_(a), cos_(std::cos(a)), sin_(std::sin(a)) {}
-
-point PairTurn::operator()(double x, double y, double ox, double oy) const {
-    const point p{x * cos_ - y * sin_, x * sin_ + y * cos_, 0};
-    const double scale = std::fabs(x) + std::fabs(y);
-    if (ClearOfHalf(p.x, ox, scale) && ClearOfHalf(p.y, oy, scale)) return p;
-    return CePoint(x, y, a_);
-}

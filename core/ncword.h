@@ -144,6 +144,24 @@ private:
     std::vector<char> bytes_;
 };
 
+static_assert(TextFile::kReadAhead >= kPadding, "a line in the read buffer is padded as a copy is");
+
+// The text of sp's line for the block reads below: where it stands in the
+// input's read buffer, or else its padded copy. Either way kPadding bytes
+// past its end can be read. In the buffer they hold the next line, so a
+// reader ignores what it marks there; a value never reaches them, since
+// such a line ends with its line break. Reading in place also spares the
+// processor loads of bytes just stored by a copy, which wait for the stores.
+inline const char* lineText(const strpoint& sp, PaddedLine& padded) {
+    return sp.bytes ? sp.bytes : padded.set(sp.line);
+}
+
+// The bits of a block's marks that lie before the end of a line of n
+// bytes, for the block at base (below n).
+inline unsigned withinLine(unsigned marks, std::size_t base, std::size_t n) {
+    return n - base >= 16 ? marks : marks & ((1u << (n - base)) - 1);
+}
+
 static_assert(std::endian::native == std::endian::little, "bit k of a mask is byte k of its block");
 
 // 16 bytes compared at once (the compiler's vector extension).
@@ -194,55 +212,107 @@ inline bool walkMarks(const char* s, std::size_t n, Marks marks, Visit visit) {
     return true;
 }
 
-// The number written in the first k (0 to 8) digits at p, of a padded line.
-// Eight bytes are turned into digits at once; those past the k-th are
-// masked off before they count.
-inline std::uint64_t eightDigits(const char* p, unsigned k) {
-    std::uint64_t v;
-    std::memcpy(&v, p, sizeof v);
-    static constexpr std::uint64_t kFirst[9] = {0,
-                                                0xFFull,
-                                                0xFFFFull,
-                                                0xFFFFFFull,
-                                                0xFFFFFFFFull,
-                                                0xFFFFFFFFFFull,
-                                                0xFFFFFFFFFFFFull,
-                                                0xFFFFFFFFFFFFFFull,
-                                                0xFFFFFFFFFFFFFFFFull};
-    v = ((v - 0x3030303030303030ull) & kFirst[k]) << ((8 * (8 - k)) & 63);
+inline constexpr std::uint64_t kPowersOfTenWhole[9] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
+inline constexpr std::uint64_t kZeros = 0x3030303030303030ull;  // "00000000"
+// The first k (0 to 8) bytes of a word.
+inline constexpr std::uint64_t kFirstBytes[9] = {0,
+                                                 0xFFull,
+                                                 0xFFFFull,
+                                                 0xFFFFFFull,
+                                                 0xFFFFFFFFull,
+                                                 0xFFFFFFFFFFull,
+                                                 0xFFFFFFFFFFFFull,
+                                                 0xFFFFFFFFFFFFFFull,
+                                                 0xFFFFFFFFFFFFFFFFull};
+
+// The number of k (1 to 8) digits, the first in the lowest byte of v, each
+// a byte from 0 to 9, nothing in the bytes above: the digits are moved to
+// the top and combined in pairs, quadruples and halves side by side.
+inline std::uint64_t digitsOf(std::uint64_t v, unsigned k) {
+    v <<= (8 * (8 - k)) & 63;
     v = v * 10 + (v >> 8);
     return (((v & 0x000000FF000000FFull) * 0x000F424000000064ull) +
             (((v >> 16) & 0x000000FF000000FFull) * 0x0000271000000001ull)) >>
            32;
 }
 
-// readUsual on a padded line (s, with n bytes of text): the bytes of the
-// value are classified 16 at a time and its digits converted 8 at a time.
-// Values with more than eight digits on either side of the point are left
-// to readUsual.
-inline bool readBlock(const char* s, std::size_t n, std::size_t letter, Value* out) {
+// The number written in the first k (0 to 8) digits at p, of a padded line.
+inline std::uint64_t eightDigits(const char* p, unsigned k) {
+    std::uint64_t v;
+    std::memcpy(&v, p, sizeof v);
+    return digitsOf((v - kZeros) & kFirstBytes[k], k);
+}
+
+// Where a value of the usual form stands behind a letter of a padded line.
+struct Scan {
+    std::size_t first;  // its first digit or point, behind the "-" if any
+    unsigned whole;     // digits before the point
+    unsigned decimals;  // digits behind it
+    unsigned bytes;     // from first to its end
+    bool point, negative;
+};
+
+static_assert(kMaxValueBytes >= 16, "a value that fits a block (and its sign) is never too long");
+
+// The value behind the letter at index letter of a padded line (s, with n
+// bytes of text), when it has the usual form (see readUsual) with at most
+// eight digits on either side of the point; its bytes are classified 16 at a
+// time. False for anything else, left to readUsual and GetVal; so is a value
+// that fills the whole block, which may go on behind it.
+inline bool scanValue(const char* s, std::size_t n, std::size_t letter, Scan* v) {
     const std::size_t start = letter + 1;
     if (start >= n) return false;
-    const bool negative = s[start] == '-';
-    const std::size_t first = start + negative;
-    const Block b = loadBlock(s + first);
+    v->negative = s[start] == '-';
+    v->first = start + v->negative;
+    const Block b = loadBlock(s + v->first);
     const unsigned digits = bitsOf(static_cast<Block>(b - static_cast<unsigned char>('0')) <= 9);
-    const unsigned whole = static_cast<unsigned>(std::countr_zero(~digits));  // digits before any point
-    const bool point = s[first + whole] == '.';
-    const unsigned end = static_cast<unsigned>(std::countr_zero(~(digits | (static_cast<unsigned>(point) << whole))));
-    const unsigned decimals = end - whole - point;
-    const char after = s[first + end];
-    // A value that fills the whole block may go on behind it: readUsual
-    // measures it, and GetVal refuses it when it is too long.
-    if (end == static_cast<unsigned>(point) || end == sizeof(Block) || after == '-' || after == '.' || whole > 8 ||
-        decimals > 8 || first + end - start > kMaxValueBytes)
-        return false;
-    const std::uint64_t number =
-        eightDigits(s + first, whole) * static_cast<std::uint64_t>(kPowersOfTen[decimals]) +
-        eightDigits(s + first + whole + 1, decimals);
+    v->whole = static_cast<unsigned>(std::countr_zero(~digits));  // digits before any point
+    v->point = s[v->first + v->whole] == '.';
+    v->bytes = static_cast<unsigned>(std::countr_zero(~(digits | (static_cast<unsigned>(v->point) << v->whole))));
+    v->decimals = v->bytes - v->whole - v->point;
+    const char after = s[v->first + v->bytes];
+    return !(v->bytes == static_cast<unsigned>(v->point) || v->bytes == sizeof(Block) || after == '-' ||
+             after == '.' || v->whole > 8 || v->decimals > 8);
+}
+
+// The digits of a scanned value as one integer, the point left out.
+inline std::uint64_t scanDigits(const char* s, const Scan& v) {
+    const char* const p = s + v.first;
+    const unsigned count = v.whole + v.decimals;
+    if (count > 8) return eightDigits(p, v.whole) * kPowersOfTenWhole[v.decimals] + eightDigits(p + v.whole + 1, v.decimals);
+    // Up to eight digits: the decimals are put behind the whole digits, and
+    // all are converted at once.
+    std::uint64_t whole, decimals;
+    std::memcpy(&whole, p, sizeof whole);
+    std::memcpy(&decimals, p + v.whole + v.point, sizeof decimals);
+    return digitsOf(((whole - kZeros) & kFirstBytes[v.whole]) |
+                        (((decimals - kZeros) & kFirstBytes[v.decimals]) << ((8 * v.whole) & 63)),
+                    count);
+}
+
+// readUsual on a padded line (s, with n bytes of text), for the values that
+// scanValue takes.
+inline bool readBlock(const char* s, std::size_t n, std::size_t letter, Value* out) {
+    Scan v;
+    if (!scanValue(s, n, letter, &v)) return false;
+    const std::uint64_t number = scanDigits(s, v);
     if (number >= (std::uint64_t{1} << 53)) return false;
-    out->last = first + end - 1;
-    setNumber(out, number, point, decimals, negative);
+    out->last = v.first + v.bytes - 1;
+    setNumber(out, number, v.point, v.decimals, v.negative);
+    return true;
+}
+
+// The number as GetVal reads it of a value that scanValue takes, divided by
+// 10^unitDigits when written without a point (3 for a word's millimetres, 0
+// for a G code as written). The digits and the power of ten are exact, so
+// the one division rounds as atof does; a "-0" stays negative.
+inline bool readNumber(const char* s, std::size_t n, std::size_t letter, unsigned unitDigits, double* x) {
+    Scan v;
+    if (!scanValue(s, n, letter, &v)) return false;
+    const std::uint64_t digits = scanDigits(s, v);
+    if (digits >= (std::uint64_t{1} << 53)) return false;
+    const double m = static_cast<double>(digits) / kPowersOfTen[v.point ? v.decimals : unitDigits];
+    *x = std::bit_cast<double>(std::bit_cast<std::uint64_t>(m) | static_cast<std::uint64_t>(v.negative) << 63);
     return true;
 }
 

@@ -3,6 +3,7 @@
 // transformations and the linking of copies.
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 #include <string>
 
@@ -58,6 +59,9 @@ struct strpoint {
     std::string line;
     int pos = 0;       // index of the byte being read
     double value = 0;  // number read by the last successful GetVal
+    // The same line where it stands in the input's read buffer, or null (see
+    // TextFile::lineBytes): read there, it need not be copied first.
+    const char* bytes = nullptr;
 };
 
 // Reads the value behind the address letter at sp->pos. 1: with a decimal
@@ -85,9 +89,26 @@ public:
     explicit PairTurn(double a = 0);
     // (x, y) turned by the angle, such that the turned values plus (ox, oy)
     // round to the micrometres that CePoint's values plus (ox, oy) round to.
-    point operator()(double x, double y, double ox, double oy) const;
+    point operator()(double x, double y, double ox, double oy) const {
+        const point p{x * cos_ - y * sin_, x * sin_ + y * cos_, 0};
+        const double scale = std::fabs(x) + std::fabs(y);
+        if (clearOfHalf(p.x, ox, scale) && clearOfHalf(p.y, oy, scale)) return p;
+        return CePoint(x, y, a_);
+    }
 
 private:
+    // True when v + o (millimetres) lies farther from a half micrometre than
+    // a billionth of the size of the numbers it comes from (scale): the turns
+    // by CePoint and by cosine and sine differ by some 1e-15 of that size, so
+    // both round alike. False for NaN and the infinities.
+    static bool clearOfHalf(double v, double o, double scale) {
+        const double um = std::fabs((v + o) * 1000);
+        // Below 2^52 a cast takes the whole part of um exactly, without a call.
+        const double whole = um < 0x1p52 ? static_cast<double>(static_cast<long long>(um)) : std::floor(um);
+        const double offHalf = std::fabs(um - whole - 0.5);
+        return offHalf > 1e-6 * (scale + std::fabs(o)) + 1e-12;
+    }
+
     double a_, cos_, sin_;
 };
 

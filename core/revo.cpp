@@ -125,7 +125,7 @@ private:
         }
         if (b.distance >= 0) modes_.distance = b.distance;
         for (int a = kX; a <= kZ; ++a)
-            if (b.present[a])
+            if (b.has(a))
                 modes_.position[a] = modes_.distance == 91 ? modes_.position[a] + b.value[a] : b.value[a];
     }
 
@@ -141,7 +141,7 @@ private:
         // and back as the turned ones are.
         if (absolute)
             for (int a = kX; a <= kZ; ++a)
-                if (b.present[a] && (!axis_ || (a != axis_->first && a != axis_->second)))
+                if (b.has(a) && (!axis_ || (a != axis_->first && a != axis_->second)))
                     b.value[a] = (modes_.position[a] - origin_[a]) + origin_[a];
         if (!AdjustBlock(b)) return false;
 
@@ -150,15 +150,15 @@ private:
                 // A displacement is never a repeat, and after one the output's
                 // position is no longer known to the micrometre.
                 modes_.written[a].reset();
-            } else if (b.present[a]) {
+            } else if (b.has(a)) {
                 const bool repeat = modes_.written[a] == b.um[a];
                 modes_.written[a] = b.um[a];
-                if (repeat) b.present[a] = false;
+                if (repeat) b.clear(a);
             }
         }
         if (absolute)
             for (int c = kI; c <= kK; ++c)
-                if (b.um[c] == 0) b.present[c] = false;
+                if (b.um[c] == 0) b.clear(c);
         return true;
     }
 
@@ -167,14 +167,15 @@ private:
     // values are handled one by one: packed loads of values just stored one
     // by one would stall the processor on every line.
     void turnPair(NcBlock& b, Word first, Word second, bool absolute) const {
-        if (!b.present[first] && !b.present[second]) return;
+        if (!b.has(first) && !b.has(second)) return;
         const double ox = absolute ? origin_[first] : 0, oy = absolute ? origin_[second] : 0;
         const double x = absolute ? modes_.position[first] - ox : b.value[first];
         const double y = absolute ? modes_.position[second] - oy : b.value[second];
         const point p = pairTurn_(x, y, ox, oy);
         b.value[first] = p.x + ox;
         b.value[second] = p.y + oy;
-        b.present[first] = b.present[second] = true;
+        b.set(first);
+        b.set(second);
     }
 
     // The code in which the input plane is written.

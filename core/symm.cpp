@@ -46,11 +46,11 @@ public:
         if (b.distance >= 0) modes_.distance = b.distance;
         if (b.plane >= 0) modes_.plane = b.plane;
         if (plane_) {
-            if (b.present[plane_->reflected]) {
+            if (b.has(plane_->reflected)) {
                 double& v = b.value[plane_->reflected];
                 v = modes_.distance == 91 ? -v : -v + 2 * offset_;
             }
-            if (b.present[plane_->centre]) b.value[plane_->centre] = -b.value[plane_->centre];
+            if (b.has(plane_->centre)) b.value[plane_->centre] = -b.value[plane_->centre];
         }
         if (!AdjustBlock(b)) return -1;
 

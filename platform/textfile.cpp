@@ -17,6 +17,9 @@
 namespace {
 
 constexpr size_t kBufferSize = 256 * 1024;
+// Bytes behind the read buffer's room, never filled, so that a line in the
+// buffer can be read kReadAhead bytes past its end.
+constexpr size_t kBufferSlack = TextFile::kReadAhead;
 constexpr char kCtrlZ = 0x1A;
 
 }  // namespace
@@ -24,11 +27,12 @@ constexpr char kCtrlZ = 0x1A;
 struct TextFile::Impl {
     int fd = -1;
     Mode mode = Read;
-    std::vector<char> buf = std::vector<char>(kBufferSize);
+    std::vector<char> buf = std::vector<char>(kBufferSize + kBufferSlack);
     // Read: buf[begin, end) is unread; bufOffset is the file offset of buf[0].
     size_t begin = 0, end = 0;
     long bufOffset = 0;
     bool atEnd = false;  // end of file, Ctrl-Z or read error
+    const char* lineBytes = nullptr;  // see TextFile::lineBytes
     long fileSize = 0;
     // Write: buf[0, end) waits to be written.
     bool failed = false;
@@ -43,9 +47,10 @@ struct TextFile::Impl {
             end -= begin;
             begin = 0;
         }
-        if (end == buf.size()) buf.resize(buf.size() * 2);
+        const size_t room = buf.size() - kBufferSlack;
+        if (end == room) buf.resize(2 * room + kBufferSlack);
         for (;;) {
-            ssize_t n = ::read(fd, buf.data() + end, buf.size() - end);
+            ssize_t n = ::read(fd, buf.data() + end, buf.size() - kBufferSlack - end);
             if (n < 0 && errno == EINTR) continue;
             if (n <= 0) {
                 atEnd = true;
@@ -117,6 +122,7 @@ bool TextFile::isOpen() const { return impl_->fd >= 0; }
 bool TextFile::readLine(std::string& line) {
     line.clear();
     Impl& m = *impl_;
+    m.lineBytes = nullptr;
     if (m.fd < 0 || m.mode != Read) return false;
     for (;;) {
         if (m.begin == m.end && !m.fill()) return !line.empty();
@@ -136,6 +142,8 @@ bool TextFile::readLine(std::string& line) {
             m.begin = m.end;
             continue;
         }
+        // A line found whole in the buffer stands there as read.
+        if (line.empty()) m.lineBytes = from;
         line.append(from, span);
         m.begin += span;
         // CR LF reads as one line break, even when the CR ended the last block.
@@ -143,6 +151,8 @@ bool TextFile::readLine(std::string& line) {
         return true;
     }
 }
+
+const char* TextFile::lineBytes() const { return impl_->lineBytes; }
 
 char* TextFile::gets(char* buf, int n) {
     if (!buf || n <= 0 || impl_->fd < 0 || impl_->mode != Read) return nullptr;

@@ -25,6 +25,13 @@ public:
     // into line (replacing its content). False at the end of the input or on
     // a read error, with nothing read.
     bool readLine(std::string& line);
+    // The line that the last readLine gave, where it stands in the read
+    // buffer, when it ends with a line break and was found there whole: its
+    // text byte for byte, then CR LF or LF, and at least kReadAhead bytes
+    // past it that may be read. Null otherwise. A reader may so read the line
+    // without copying it; valid until the next read.
+    static constexpr std::size_t kReadAhead = 64;
+    const char* lineBytes() const;
     // fgets-like: at most n-1 bytes, stopping after a '\n'; null at the end.
     char* gets(char* buf, int n);
 

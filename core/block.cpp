@@ -44,16 +44,17 @@ constexpr auto kLetterRoles = [] {
 // Files one G number. G codes are compared exactly with whole numbers, so
 // G01.5 is an other code, and G1.0 the motion G01.
 bool TakeCode(NcBlock& b, double g, bool distanceIsOther) {
-    if (g == 0 || g == 1 || g == 2 || g == 3) {
-        b.motion = static_cast<int>(g);
+    const int whole = g >= 0 && g <= 91 && g == static_cast<int>(g) ? static_cast<int>(g) : -1;
+    if (whole >= 0 && whole <= 3) {
+        b.motion = whole;
         return true;
     }
-    if (g == 17 || g == 18 || g == 19) {
-        b.plane = static_cast<int>(g);
+    if (whole >= 17 && whole <= 19) {
+        b.plane = whole;
         return true;
     }
-    if (g == 90 || g == 91) {
-        b.distance = static_cast<int>(g);
+    if (whole == 90 || whole == 91) {
+        b.distance = whole;
         if (!distanceIsOther) return true;
     }
     if (b.otherCount == NcBlock::kOtherRoom) {
@@ -61,6 +62,19 @@ bool TakeCode(NcBlock& b, double g, bool distanceIsOther) {
         return false;
     }
     b.other[b.otherCount++] = g;
+    return true;
+}
+
+// The number of a G code (at p, of a line's text) of one or two digits
+// alone, "G1" or "G01", the usual form of every motion code: what
+// readNumber would give, read in a few steps.
+inline bool ShortCode(const char* p, double* x) {
+    auto digit = [](char c) { return static_cast<unsigned>(static_cast<unsigned char>(c)) - '0'; };
+    const unsigned first = digit(p[1]), second = digit(p[2]);
+    const bool two = second <= 9;
+    const char after = p[2 + two];
+    if (first > 9 || digit(after) <= 9 || after == '.' || after == '-') return false;
+    *x = two ? first * 10 + second : first;
     return true;
 }
 
@@ -160,7 +174,7 @@ int ReadBlock(strpoint& sp, NcBlock& b, bool distanceIsOther, Pieces& pieces) {
         const LetterRole role = kLetterRoles[static_cast<unsigned char>(s[i])];
         const bool code = role.slot == kWords;
         double x;
-        if (!ncword::readNumber(s, n, i, role.unitDigits, &x)) {
+        if (!(code && ShortCode(s + i, &x)) && !ncword::readNumber(s, n, i, role.unitDigits, &x)) {
             ncword::Value v;
             if (!fileCodes() || ncword::readValue(sp, s, i, &v) < 0) return -1;
             x = code ? v.number() : v.millimetres();

@@ -95,13 +95,14 @@ const char* Pieces::start(const strpoint& sp) {
     return text_;
 }
 
-// The line is read in two steps. The first lists every marked byte and,
-// among them, those that the block reads; the second goes through the
-// latter alone. Between two of them, the text from the first marked byte
-// behind the one read to the next one read is the run of other letters
-// (each with the bytes behind it), written as it stands; the bytes before
-// (a value, blanks) are dropped. Both steps add, store and count without a
-// branch on what a byte is, since the letters of real lines follow no
+// The line is read in three steps. The first lists every marked byte and,
+// among them, those that the block reads (its letters and remarks); the
+// second goes through the latter alone and finds the pieces: between two of
+// them, the text from the first marked byte behind the one read up to the
+// next one read is the run of other letters (each with the bytes behind
+// it), written as it stands, and the bytes before it (a value, blanks) are
+// dropped. The third reads the values. They add, store and count without a
+// branch on what a letter is, since the letters of real lines follow no
 // pattern that a processor could predict.
 int ReadBlock(strpoint& sp, NcBlock& b, bool distanceIsOther, Pieces& pieces) {
     const char* const s = pieces.start(sp);

@@ -54,11 +54,11 @@ struct Piece {
     std::size_t from, to;  // the text line[from, to)
 };
 
-// The pieces of one line in their order, and the line's padded copy (see
-// ncword::PaddedLine) from which they are read and written. Each piece
-// starts at a byte of its own, so a line never has more pieces than bytes;
-// the room is made for that at the start of each line and kept for the next,
-// together with the reading pass's own lists of the line's marked bytes.
+// The pieces of one line in their order, and the line's text (see
+// ncword::lineText) from which they are read and written. Each piece starts
+// at a byte of its own, so a line never has more pieces than bytes; the room
+// is made for that at the start of each line and kept for the next, together
+// with the reading pass's own lists.
 class Pieces {
 public:
     // Starts the pieces of sp's line; gives its text (see ncword::lineText).
@@ -113,7 +113,7 @@ public:
         std::memcpy(end_, s, n);
         end_ += n;
     }
-    // The text [from, to) of a padded line (see ncword::copyRun).
+    // The text [from, to) of a line's text (see ncword::copyRun).
     void copy(const char* from, const char* to) { end_ = ncword::copyRun(end_, from, to); }
     // letter and v in decimal.
     void number(char letter, long v) {

@@ -160,7 +160,7 @@ public:
     void readParameters() override {}
 
     int rewrite(strpoint& sp, TextFile& out) override {
-        const char* const s = padded_.set(sp.line);
+        const char* const s = ncword::lineText(sp, padded_);
         const std::size_t n = sp.line.size();
         ncword::LineCursor line(out);
         std::size_t copied = 0;  // bytes before this are written
@@ -184,7 +184,7 @@ public:
             return i + 1;  // a value holds no mark
         });
         if (!walked) return -1;
-        line.finish(s, copied, n);
+        line.finish(sp.line, s, copied);
         return 1;
     }
 

@@ -122,9 +122,10 @@ inline bool roundUsual(double v, long* um) {
 // ---- Walking a line ---------------------------------------------------------
 //
 // The walk of a line marks the bytes that matter 16 at a time, goes from one
-// mark to the next and copies the runs between them whole. It works on a
-// copy of the line with zero bytes behind it, so that it may read and copy
-// whole blocks without testing for the line's end at every byte.
+// mark to the next and copies the runs between them whole. It works on the
+// line where it stands in the read buffer, or on a copy with zero bytes
+// behind it, so that it may read and copy whole blocks past the line's end
+// without testing for it at every byte.
 
 inline constexpr std::size_t kPadding = 32;
 // Room that the writes below may need past the end of what they write.
@@ -184,8 +185,8 @@ inline unsigned bitsOf(Hit hit) {
            static_cast<unsigned>(((half[1] & kHigh) * kGather) >> 56) << 8;
 #endif
 }
-// Goes through the marked bytes of a padded line (s, n bytes of text) in
-// order. marks(p) gives the marks of the 16 bytes at p, one bit each;
+// Goes through the marked bytes of a line's text (s, n bytes; see lineText)
+// in order. marks(p) gives the marks of the 16 bytes at p, one bit each;
 // visit(i) handles the marked byte at index i and returns the index from
 // which marks count again (i + 1 for the next mark; further to pass over
 // the marks in a text it has read), or kStop. A visit that has read bytes
@@ -200,7 +201,7 @@ inline bool walkMarks(const char* s, std::size_t n, Marks marks, Visit visit) {
     auto from = [](unsigned m, std::size_t at) { return static_cast<unsigned>(m & (~0ull << (at < 63 ? at : 63))); };
     std::size_t next = 0;
     for (std::size_t base = 0; base < n; base += 16) {
-        unsigned m = from(marks(s + base), next > base ? next - base : 0);
+        unsigned m = from(withinLine(marks(s + base), base, n), next > base ? next - base : 0);
         while (m) {
             const std::size_t i = base + static_cast<std::size_t>(std::countr_zero(m));
             next = visit(i);
@@ -236,14 +237,14 @@ inline std::uint64_t digitsOf(std::uint64_t v, unsigned k) {
            32;
 }
 
-// The number written in the first k (0 to 8) digits at p, of a padded line.
+// The number written in the first k (0 to 8) digits at p, of a line's text.
 inline std::uint64_t eightDigits(const char* p, unsigned k) {
     std::uint64_t v;
     std::memcpy(&v, p, sizeof v);
     return digitsOf((v - kZeros) & kFirstBytes[k], k);
 }
 
-// Where a value of the usual form stands behind a letter of a padded line.
+// Where a value of the usual form stands behind a letter of a line's text.
 struct Scan {
     std::size_t first;  // its first digit or point, behind the "-" if any
     unsigned whole;     // digits before the point
@@ -254,8 +255,8 @@ struct Scan {
 
 static_assert(kMaxValueBytes >= 16, "a value that fits a block (and its sign) is never too long");
 
-// The value behind the letter at index letter of a padded line (s, with n
-// bytes of text), when it has the usual form (see readUsual) with at most
+// The value behind the letter at index letter of a line's text (s, with n
+// bytes; see lineText), when it has the usual form (see readUsual) with at most
 // eight digits on either side of the point; its bytes are classified 16 at a
 // time. False for anything else, left to readUsual and GetVal; so is a value
 // that fills the whole block, which may go on behind it.
@@ -290,7 +291,7 @@ inline std::uint64_t scanDigits(const char* s, const Scan& v) {
                     count);
 }
 
-// readUsual on a padded line (s, with n bytes of text), for the values that
+// readUsual on a line's text (s, with n bytes), for the values that
 // scanValue takes.
 inline bool readBlock(const char* s, std::size_t n, std::size_t letter, Value* out) {
     Scan v;
@@ -316,7 +317,7 @@ inline bool readNumber(const char* s, std::size_t n, std::size_t letter, unsigne
     return true;
 }
 
-// Copies [from, to) of a padded line to w in blocks of 16 bytes; returns the
+// Copies [from, to) of a line's text to w in blocks of 16 bytes; returns the
 // end of the copy. Writes up to 15 bytes past it, and reads as far past to.
 inline char* copyRun(char* w, const char* from, const char* to) {
     char* const end = w + (to - from);
@@ -336,10 +337,13 @@ public:
         w = out_.room(w, n);
         limit_ = w + n;
     }
-    // Writes the rest of a padded line, s[copied, n), its line break as CR
-    // LF, and commits the written line.
-    void finish(const char* s, std::size_t copied, std::size_t n) {
-        const std::size_t text = n > 0 && s[n - 1] == '\n' ? n - 1 : n;  // only the last byte can be one
+    // Writes the rest of line from its text s (see lineText), s[copied, end),
+    // its line break as CR LF, and commits the written line.
+    void finish(const std::string& line, const char* s, std::size_t copied) {
+        const std::size_t n = line.size();
+        // Only the last byte can be a line break; in the read buffer a CR
+        // may stand there, so the line itself tells.
+        const std::size_t text = n > 0 && line[n - 1] == '\n' ? n - 1 : n;
         need(text - copied + 2 + kSlack);
         w = copyRun(w, s + copied, s + text);
         if (text < n) {
@@ -395,11 +399,11 @@ inline char* writeLong(char* w, long v) {
 }
 
 // GetVal of the word whose letter is at index letter of the line and of its
-// padded copy, the usual form inline:
+// text (see lineText), the usual form inline:
 // 1 or 0 as GetVal returns (with point and its value in *out), -1 after
 // GetVal's box.
-inline int readValue(strpoint& sp, const char* padded, std::size_t letter, Value* out) {
-    if (readBlock(padded, sp.line.size(), letter, out) || readUsual(sp.line, letter, out)) return out->point ? 1 : 0;
+inline int readValue(strpoint& sp, const char* text, std::size_t letter, Value* out) {
+    if (readBlock(text, sp.line.size(), letter, out) || readUsual(sp.line, letter, out)) return out->point ? 1 : 0;
     sp.pos = static_cast<int>(letter);
     const int kind = GetVal(&sp);
     out->last = static_cast<std::size_t>(sp.pos);

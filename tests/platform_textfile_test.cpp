@@ -50,6 +50,43 @@ TEST(TextFile, LongLinesComeWholeAndCrLfAcrossBlocksIsOneBreak) {
     EXPECT_EQ(readLines(dir.file("t.nc")), (std::vector<std::string>{first + "\n", second + "\n", "Z"}));
 }
 
+// What lineBytes shows after each line: the line's text and its break as
+// stored ("" when it shows nothing). Every byte up to kReadAhead past the
+// break is read too, which the address sanitizer checks.
+std::vector<std::string> storedLines(const std::string& path) {
+    TextFile in;
+    std::vector<std::string> shown;
+    if (!in.open(path.c_str(), TextFile::Read)) return shown;
+    std::string line;
+    unsigned sum = 0;
+    while (in.readLine(line)) {
+        const char* bytes = in.lineBytes();
+        if (!bytes) {
+            shown.push_back("");
+            continue;
+        }
+        const std::size_t text = line.size() - 1;
+        const std::size_t stored = text + (bytes[text] == '\r' ? 2 : 1);
+        for (std::size_t i = 0; i < stored + TextFile::kReadAhead; ++i) sum += static_cast<unsigned char>(bytes[i]);
+        shown.emplace_back(bytes, stored);
+    }
+    EXPECT_GE(sum, 0u);
+    return shown;
+}
+
+TEST(TextFile, LineBytesShowLinesFoundWholeWithTheirBreak) {
+    qtest::TempDir dir;
+    qtest::writeFile(dir.file("t.nc"), "A\r\nB\nA\rB\r\nC");
+    EXPECT_EQ(storedLines(dir.file("t.nc")), (std::vector<std::string>{"A\r\n", "B\n", "A\rB\r\n", ""}));
+    qtest::writeFile(dir.file("t.nc"), "A\r\nB\x1A" "C\r\n");
+    EXPECT_EQ(storedLines(dir.file("t.nc")), (std::vector<std::string>{"A\r\n", ""}));  // ended by Ctrl-Z
+    // A line across two read blocks is put together: nothing to show. The
+    // last line of the first block and the first of the next show.
+    const std::string first(256 * 1024 - 4, 'x'), second(8, 'y');
+    qtest::writeFile(dir.file("t.nc"), first + "\r\n" + second + "\r\nZ\r\n");
+    EXPECT_EQ(storedLines(dir.file("t.nc")), (std::vector<std::string>{first + "\r\n", "", "Z\r\n"}));
+}
+
 TEST(TextFile, SizeAndTellCountStoredBytes) {
     qtest::TempDir dir;
     qtest::writeFile(dir.file("t.nc"), "G00\r\nX1\nY2\r\n");

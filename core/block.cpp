@@ -17,10 +17,10 @@ inline unsigned BlockMarks(const char* p) {
     return ncword::bitsOf((static_cast<ncword::Block>(b - static_cast<unsigned char>('A')) <= 25) | (b == '('));
 }
 
-// What a marked byte is to the block: whether the block reads it (its
-// letters and the opening of a remark), the group of words it starts, the
-// slot its number fills (a word's, or kWords for a G code) and the unit of
-// a number written without a point (10^-3 for a word's micrometres).
+// What a letter is to the block: whether the block reads it, the group of
+// words it starts, the slot its number fills (a word's, or kWords for a G
+// code) and the unit of a number written without a point (10^-3 for a
+// word's micrometres).
 struct LetterRole {
     bool read;
     Group group;
@@ -30,7 +30,6 @@ struct LetterRole {
 
 constexpr auto kLetterRoles = [] {
     std::array<LetterRole, 256> t{};
-    t['('] = {true, Group::G, kWords, 0};
     t['G'] = {true, Group::G, kWords, 0};
     t['X'] = {true, Group::XYZ, kX, 3};
     t['Y'] = {true, Group::XYZ, kY, 3};
@@ -82,12 +81,11 @@ inline bool ShortCode(const char* p, double* x) {
 
 const char* Pieces::start(const strpoint& sp) {
     // One more than the line has bytes: addIf writes one piece past the
-    // last, and the reading pass looks one mark past the last.
+    // last, and the reading pass one letter past the last.
     const std::size_t room = sp.line.size() + 1;
     if (room_.size() < room) {
         room_.resize(room);
-        marks_.resize(room);
-        targets_.resize(room);
+        reads_.resize(room);
         codes_.resize(room);
     }
     end_ = room_.data();
@@ -95,67 +93,52 @@ const char* Pieces::start(const strpoint& sp) {
     return text_;
 }
 
-// The line is read in three steps. The first lists every marked byte and,
-// among them, those that the block reads (its letters and remarks); the
-// second goes through the latter alone and finds the pieces: between two of
-// them, the text from the first marked byte behind the one read up to the
-// next one read is the run of other letters (each with the bytes behind
-// it), written as it stands, and the bytes before it (a value, blanks) are
-// dropped. The third reads the values. They add, store and count without a
-// branch on what a letter is, since the letters of real lines follow no
-// pattern that a processor could predict.
+// The line is read in two steps: a walk over its marked bytes finds the
+// pieces of the line and the letters whose values are read, then the values
+// are read. Behind a letter read, the text from the next marked byte up to
+// the next letter read is the run of other letters (each with the bytes
+// behind it), written as it stands; the bytes before it (a value, blanks)
+// are dropped. The walk adds pieces and letters without a branch on what a
+// letter is, since the letters of real lines follow no pattern that a
+// processor could predict.
 int ReadBlock(strpoint& sp, NcBlock& b, bool distanceIsOther, Pieces& pieces) {
     const char* const s = pieces.start(sp);
     const std::size_t n = sp.line.size();
 
-    std::size_t* const marks = pieces.marks();      // the marked bytes' indices
-    std::size_t* const targets = pieces.targets();  // which of the marks are read
-    std::size_t count = 0, targetCount = 0;
-    for (std::size_t base = 0; base < n; base += 16) {
-        for (unsigned m = ncword::withinLine(BlockMarks(s + base), base, n); m; m &= m - 1) {
-            const std::size_t at = base + static_cast<std::size_t>(std::countr_zero(m));
-            marks[count] = at;
-            targets[targetCount] = count;
-            targetCount += kLetterRoles[static_cast<unsigned char>(s[at])].read;
-            ++count;
-        }
-    }
-
-    // The pieces in their order, and the indices of the letters whose values
-    // are read (in place of the targets, which are read ahead of them). Each
-    // piece is written whether it is kept or not, and the end moves on only
-    // when it is, so that no branch depends on the letters (the room holds
-    // one piece more than the line can have).
-    std::size_t* const reads = targets;
-    std::size_t readCount = 0;
+    // Each piece is written whether it is kept or not, and the end moves on
+    // only when it is (the room holds one piece more than the line can have).
     Piece* end = pieces.room();
     auto addIf = [&end](bool add, const Piece& p) {
         *end = p;
         end += add;
     };
-    unsigned placed = 0;   // the groups already placed, a bit each
-    std::size_t keep = 0;  // the mark from which the run of other letters starts
-    for (std::size_t t = 0; t < targetCount; ++t) {
-        const std::size_t k = targets[t];
-        if (k < keep) continue;  // inside a remark
-        const std::size_t i = marks[k];
-        addIf(keep < k, {false, Group::G, marks[keep], i});
-        keep = k + 1;
+    std::size_t* const reads = pieces.reads();  // the letters whose values are read
+    std::size_t readCount = 0;
+    unsigned placed = 0;  // the groups already placed, a bit each
+    constexpr std::size_t kNone = ~std::size_t{0};
+    std::size_t run = kNone;  // where the run of other letters behind the last letter read starts
+    ncword::walkMarks(s, n, BlockMarks, [&](std::size_t i) -> std::size_t {
         if (s[i] == '(') {
             // Nothing inside a remark is a word; it is written as it stands,
             // and the bytes behind it up to the next mark are dropped.
+            addIf(run != kNone, {false, Group::G, run, i});
+            run = kNone;
             const std::size_t close = RemarkEnd(sp.line, i);
             *end++ = {false, Group::G, i, close};
-            while (keep < count && marks[keep] < close) ++keep;
-            continue;
+            return close;
         }
-        const Group g = kLetterRoles[static_cast<unsigned char>(s[i])].group;
-        const unsigned bit = 1u << static_cast<int>(g);
-        addIf(!(placed & bit), {true, g, i, i});
-        placed |= bit;
-        reads[readCount++] = i;
-    }
-    addIf(keep < count, {false, Group::G, marks[keep], n});
+        const LetterRole role = kLetterRoles[static_cast<unsigned char>(s[i])];
+        run = std::min(run, role.read ? kNone : i);
+        addIf(role.read && run != kNone, {false, Group::G, run, i});
+        run = role.read ? kNone : run;
+        const unsigned groupBit = static_cast<unsigned>(role.read) << static_cast<int>(role.group);
+        addIf(groupBit & ~placed, {true, role.group, i, i});
+        placed |= groupBit;
+        reads[readCount] = i;
+        readCount += role.read;
+        return i + 1;
+    });
+    addIf(run != kNone, {false, Group::G, run, n});
     pieces.setEnd(end);
 
     // The values. A G code takes the number as written, a word its

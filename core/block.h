@@ -71,8 +71,7 @@ public:
     const char* text() const { return text_; }
 
     // Room for the reading pass, as much as the line has bytes (and one more).
-    std::size_t* marks() { return marks_.data(); }
-    std::size_t* targets() { return targets_.data(); }
+    std::size_t* reads() { return reads_.data(); }
     double* codes() { return codes_.data(); }
 
 private:
@@ -80,7 +79,7 @@ private:
     Piece* end_ = nullptr;
     ncword::PaddedLine padded_;
     const char* text_ = nullptr;
-    std::vector<std::size_t> marks_, targets_;
+    std::vector<std::size_t> reads_;
     std::vector<double> codes_;
 };
 

@@ -3,9 +3,9 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLabel>
-#include <QElapsedTimer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -95,6 +95,8 @@ WorkingWidget* workingOf(WSCworkingDialog* d) {
 
 void cancelWorking(WSCworkingDialog* dialog) { workingOf(dialog)->cancel->click(); }
 
+int shownProgress(WSCworkingDialog* dialog) { return workingOf(dialog)->bar->value(); }
+
 std::unique_ptr<Peer> makeFileSelectPeer(WSCbase* owner) { return std::make_unique<FileSelectPeer>(owner); }
 std::unique_ptr<Peer> makeWorkingDialogPeer(WSCbase* owner) { return std::make_unique<WorkingDialogPeer>(owner); }
 
@@ -128,16 +130,15 @@ void WSCworkingDialog::setValue(unsigned short value) {
     ws::WorkingWidget* dialog = ws::workingOf(this);
     // The bar repaints at once on every change, which costs more than the
     // work between two progress points of a small file; so it changes at
-    // most every 40 ms in between, always at the start and at the end.
+    // most every 40 ms of work in between, always at the start and the end.
     constexpr qint64 kRepaintMs = 40;
     const int shown = std::min<int>(value, 100);
-    if (shown == 0 || shown == 100 || !dialog->shown.isValid() || dialog->shown.hasExpired(kRepaintMs)) {
-        dialog->bar->setValue(shown);
-        dialog->shown.start();
-    }
+    const bool change = shown == 0 || shown == 100 || !dialog->shown.isValid() || dialog->shown.hasExpired(kRepaintMs);
+    if (change) dialog->bar->setValue(shown);
     if (auto& observer = ws::progressObserver())
         if (observer(value)) dialog->cancel->click();
     QCoreApplication::processEvents();
+    if (change) dialog->shown.start();  // counted from when the painting is done
 #if defined(__x86_64__)
     // Painting the dialog can leave the upper halves of the vector registers
     // in use; until they are cleared, the transformation's floating-point code

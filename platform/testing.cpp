@@ -131,6 +131,8 @@ void clickTab(WSCindexForm* form, int page) {
 
 void pressCancel(WSCworkingDialog* dialog) { ws::cancelWorking(dialog); }
 
+int shownProgress(WSCworkingDialog* dialog) { return ws::shownProgress(dialog); }
+
 void closeWindow(WSCbase* window) {
     window->impl()->widget()->close();
 }

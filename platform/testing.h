@@ -71,6 +71,8 @@ bool chooseMenuItem(WSCpulldownMenu* menu, const char* label);
 void clickTab(WSCindexForm* form, int page);
 // Presses the progress dialog's cancel button.
 void pressCancel(WSCworkingDialog* dialog);
+// The value the progress dialog's bar shows (0 to 100).
+int shownProgress(WSCworkingDialog* dialog);
 // Closes a top-level window as the window manager's close box does.
 void closeWindow(WSCbase* window);
 

@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QThread>
 #include <QTimer>
 #include <string>
 #include <vector>
@@ -112,6 +113,27 @@ TEST(WorkingDialog, AcceptsAnyValueAndACancelHidesIt) {
     dialog.setProperty("vis", 1L);
     wstest::pressCancel(&dialog);
     EXPECT_EQ(dialog.getProperty("vis").toInt(), 0);
+}
+
+TEST(WorkingDialog, BarShowsStartAndEndAndChangesAtMostEvery40Ms) {
+    WSCmainWindow owner(nullptr, "ptest_bar_owner");
+    owner.initialize();
+    owner.setProperty("exit", 0L);
+    WSCworkingDialog dialog(&owner, "ptest_bar");
+    dialog.initialize();
+    dialog.setProperty("vis", 1L);
+    dialog.setValue(0);
+    dialog.setValue(30);  // right after a change: waits
+    EXPECT_EQ(wstest::shownProgress(&dialog), 0);
+    dialog.setValue(100);  // the end always shows
+    EXPECT_EQ(wstest::shownProgress(&dialog), 100);
+    dialog.setValue(0);  // so does a new start
+    EXPECT_EQ(wstest::shownProgress(&dialog), 0);
+    QThread::msleep(50);
+    dialog.setValue(40);
+    EXPECT_EQ(wstest::shownProgress(&dialog), 40);
+    dialog.setValue(500);  // beyond full shows full
+    EXPECT_EQ(wstest::shownProgress(&dialog), 100);
 }
 
 TEST(Clipboard, LineBreaksAreCrLfOnTheClipboardAndLfForTheSystem) {

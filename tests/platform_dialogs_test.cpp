@@ -85,12 +85,19 @@ TEST(MessageBox, TheRealBoxHasNoOwnerAndBlocksNoWindow) {
     }
 }
 
-TEST(WorkingDialog, AcceptsAnyValueAndACancelHidesIt) {
-    WSCmainWindow owner(nullptr, "ptest_work_owner");
-    owner.initialize();
-    owner.setProperty("exit", 0L);
-    WSCworkingDialog dialog(&owner, "ptest_work");
-    dialog.initialize();
+// A progress dialog on a window of its own.
+class WorkingDialog : public ::testing::Test {
+protected:
+    WorkingDialog() {
+        owner.initialize();
+        owner.setProperty("exit", 0L);
+        dialog.initialize();
+    }
+    WSCmainWindow owner{nullptr, "ptest_work_owner"};
+    WSCworkingDialog dialog{&owner, "ptest_work"};
+};
+
+TEST_F(WorkingDialog, AcceptsAnyValueAndACancelHidesIt) {
     dialog.setProperty("labelString", sj("お待ち下さい").c_str());
     dialog.setProperty("vis", 1L);
     EXPECT_EQ(dialog.getProperty("vis").toInt(), 1);
@@ -115,12 +122,7 @@ TEST(WorkingDialog, AcceptsAnyValueAndACancelHidesIt) {
     EXPECT_EQ(dialog.getProperty("vis").toInt(), 0);
 }
 
-TEST(WorkingDialog, BarShowsStartAndEndAndChangesAtMostEvery40Ms) {
-    WSCmainWindow owner(nullptr, "ptest_bar_owner");
-    owner.initialize();
-    owner.setProperty("exit", 0L);
-    WSCworkingDialog dialog(&owner, "ptest_bar");
-    dialog.initialize();
+TEST_F(WorkingDialog, BarShowsStartAndEndAndChangesAtMostEvery40Ms) {
     dialog.setProperty("vis", 1L);
     dialog.setValue(0);
     dialog.setValue(30);  // right after a change: waits

@@ -155,6 +155,7 @@ bool TextFile::readLine(std::string& line) {
 const char* TextFile::lineBytes() const { return impl_->lineBytes; }
 
 char* TextFile::gets(char* buf, int n) {
+    impl_->lineBytes = nullptr;  // shows only what readLine gave
     if (!buf || n <= 0 || impl_->fd < 0 || impl_->mode != Read) return nullptr;
     int i = 0;
     while (i < n - 1) {

@@ -28,8 +28,8 @@ public:
     // The line that the last readLine gave, where it stands in the read
     // buffer, when it ends with a line break and was found there whole: its
     // text byte for byte, then CR LF or LF, and at least kReadAhead bytes
-    // past it that may be read. Null otherwise. A reader may so read the line
-    // without copying it; valid until the next read.
+    // past it that may be read. Null otherwise, and after gets. A reader may so
+    // read the line without copying it; valid until the next read.
     static constexpr std::size_t kReadAhead = 64;
     const char* lineBytes() const;
     // fgets-like: at most n-1 bytes, stopping after a '\n'; null at the end.

@@ -77,6 +77,12 @@ void release(WSCbase* w, Button b, int x, int y) {
     QTest::mouseRelease(qw, qtButton(b), Qt::NoModifier, pointIn(qw, x, y));
 }
 
+void releaseOver(WSCbase* pressed, WSCbase* over, Button b) {
+    QWidget* from = pressed->impl()->widget();
+    QWidget* to = over->impl()->widget();
+    QTest::mouseRelease(from, qtButton(b), Qt::NoModifier, from->mapFromGlobal(to->mapToGlobal(to->rect().center())));
+}
+
 void click(WSCbase* w, Button b) {
     press(w, b);
     release(w, b);

@@ -54,6 +54,10 @@ enum Button { Left, Middle, Right };
 void press(WSCbase* w, Button b, int x = -1, int y = -1);
 void release(WSCbase* w, Button b, int x = -1, int y = -1);
 void click(WSCbase* w, Button b = Left);
+// Release of a button pressed on `pressed`, with the pointer moved over the
+// centre of `over`: the event goes to the pressed widget, as the window
+// system sends it.
+void releaseOver(WSCbase* pressed, WSCbase* over, Button b);
 // Left press at byte offset `from` of the field's text, move to `to`, release.
 void drag(WSCvifield* field, int from, int to);
 // Press at the field's text position byte offset `offset` (cursor lands there).

@@ -91,6 +91,10 @@ void applyVisibility(WSCbase* w) {
 
 void dispatchMouse(WSCbase* w, QMouseEvent* e, long trigger) {
     e->accept();
+    // The widget pressed keeps the mouse until the release, wherever the
+    // pointer is then: a release away from the widget calls the click off,
+    // as on every desktop button.
+    if (trigger == WSEV_MOUSE_RELEASE && !w->impl()->widget()->rect().contains(e->position().toPoint())) return;
     long status = 0;
     Qt::MouseButtons held = e->buttons();
     if (held & Qt::LeftButton) status |= 0x100;

@@ -16,7 +16,7 @@ enum : long {
     WSEV_NONE = -1,          // never fired by an event; run by procedure name (menu items)
     WSEV_INITIALIZE = 0,     // once per object, after the start-up handlers have run
     WSEV_MOUSE_PRESS = 13,   // a mouse button pressed on the widget
-    WSEV_MOUSE_RELEASE = 14, // a mouse button released on the widget
+    WSEV_MOUSE_RELEASE = 14, // a mouse button released over the widget it was pressed on
 };
 
 class WSCbase;

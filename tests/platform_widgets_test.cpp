@@ -144,6 +144,29 @@ TEST_F(Widgets, DetZeroOnAContainerSilencesMouseProceduresInside) {
     EXPECT_TRUE(log().empty());
 }
 
+TEST_F(Widgets, AReleaseCountsOnlyOverTheWidgetPressed) {
+    auto* go = make<WSCvbtn>(window_, "ptest_go", {{"labelString", "go"}, {"x", 10L}, {"y", 10L}, {"vis", 1L}});
+    auto* field = make<WSCvifield>(window_, "ptest_away", {{"x", 10L}, {"y", 60L}, {"vis", 1L}});
+    auto* other = make<WSCvbtn>(window_, "ptest_other", {{"labelString", "o"}, {"x", 150L}, {"y", 10L}, {"vis", 1L}});
+    for (WSCbase* w : std::initializer_list<WSCbase*>{go, field, other}) w->addProcedureV("r", "r", record, WSEV_MOUSE_RELEASE);
+    show();
+    // Pressed on one widget, released over another or over no widget: called off.
+    const struct {
+        WSCbase* pressed;
+        WSCbase* over;
+    } away[] = {{go, field}, {go, other}, {field, go}, {go, window_}};
+    for (const auto& row : away) {
+        wstest::press(row.pressed, wstest::Left);
+        wstest::releaseOver(row.pressed, row.over, wstest::Left);
+    }
+    EXPECT_TRUE(log().empty());
+    wstest::press(go, wstest::Right);
+    wstest::releaseOver(go, go, wstest::Right);
+    wstest::press(field, wstest::Left);
+    wstest::releaseOver(field, field, wstest::Left);
+    EXPECT_EQ(log(), (std::vector<std::string>{"ptest_go", "ptest_away"}));
+}
+
 TEST_F(Widgets, AnchoredWidgetsFollowTheWindowSize) {
     auto* both = make<WSCvifield>(window_, "ptest_both", {{"x", 80L}, {"y", 35L}, {"width", 300L}, {"vis", 1L},
                                                           {"anchorLeftFlag", 1L}, {"anchorRightFlag", 1L},

@@ -17,13 +17,28 @@ void setControlsDet(int det) {
     }
 }
 
+bool runActive = false;
+
 const WSCfunctionRegister op("qv", qv);
 
 }  // namespace
 
 void NgOpe() { setControlsDet(0); }
 
-void OkOpe() { setControlsDet(1); }
+void OkOpe() {
+    if (!runActive) setControlsDet(1);
+}
+
+bool BeginRun() {
+    if (runActive) return false;
+    runActive = true;
+    return true;
+}
+
+void FinishRun() {
+    runActive = false;
+    OkOpe();
+}
 
 int MBox(const char* text) {
     NgOpe();

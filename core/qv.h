@@ -40,6 +40,13 @@ inline constexpr char kBodyTooManyCodes[] = "一行のGコードが多すぎま�
 // menu bar, tab form, path field, "開く", "コピー時".
 void NgOpe();
 void OkOpe();
+// A move or copy run holds the lock from its start to its end. While one is
+// active, OkOpe leaves the controls locked, whoever calls it (a box of the
+// calculator, the core's own failure paths), so that no second run can start
+// inside it. BeginRun starts a run; false when one is active already.
+// FinishRun ends the run and unlocks the controls.
+bool BeginRun();
+void FinishRun();
 // Each locks the controls first and returns when the box is closed.
 int MBox(const char* text);                          // information, OK
 int MBoxYN(const char* text);                        // 1 only for Yes

@@ -7,6 +7,7 @@
 
 #include "core/qv.h"
 #include "run_fixture.h"
+#include "ui/procs.h"
 
 namespace {
 
@@ -100,6 +101,28 @@ TEST(Copy, LinksTheInputWithNCopies) {
         EXPECT_TRUE(watch.shownUntilClosingBox());
         expectClosed(watch);
     }
+}
+
+// A box of the calculator during the second copy neither unlocks the main
+// controls nor lets another run start; the run goes on to its linked file.
+TEST(Copy, ARunKeepsTheControlsLockedUntilItsOwnEnd) {
+    Case c;
+    Boxes boxes;
+    RunWatch watch(boxes);
+    std::vector<int> detAfterBox;
+    watch.cancelWhen = [&](unsigned short value) {
+        if (watch.runsStarted == 2 && value != 0 && detAfterBox.empty())
+            detAfterBox = qtest::calculatorBoxAndSecondRun(newvbtn_002, para_m);
+        return false;
+    };
+    run(kParaC, "3");
+
+    EXPECT_EQ(detAfterBox, (std::vector<int>{0, 0, 0, 0, 0}));
+    EXPECT_EQ(watch.runsStarted, 3);
+    EXPECT_EQ(boxes.texts(), (Texts{"()の数が合いません。", kTextDone}));
+    EXPECT_EQ(c.files(), (Texts{"part.nc", "part_pc.ncd"}));
+    EXPECT_TRUE(watch.lockedAtEveryUpdate);
+    expectClosed(watch);
 }
 
 TEST(Copy, RefusesMoreThan9999Copies) {

@@ -8,6 +8,7 @@
 
 #include "core/qv.h"
 #include "run_fixture.h"
+#include "ui/procs.h"
 
 namespace {
 
@@ -149,6 +150,47 @@ TEST(Move, FailureShowsTheCoreBoxThenTheProcedureText) {
 
         EXPECT_EQ(boxes.texts(), row.boxes);
         EXPECT_EQ(qtest::listDir(c.dir.path()), std::vector<std::string>{"part.nc"});
+        expectClosed(watch);
+    }
+}
+
+TEST(Move, APressMovedOffTheButtonBeforeItsReleaseRunsNothing) {
+    Case c;
+    qtest::writeFile(c.workFile("pm"), "earlier work\n");
+    Boxes boxes;
+    qtest::showPage(kParaM.page, *kParaM.subForm, kParaM.subPage);
+    wstest::press(newvbtn_000, wstest::Left);
+    wstest::releaseOver(newvbtn_000, newvifi_001, wstest::Left);
+    EXPECT_TRUE(boxes.calls().empty());
+    EXPECT_EQ(qtest::readFile(c.workFile("pm")), "earlier work\n");
+    EXPECT_TRUE(qtest::controlsSensitive());
+}
+
+// A box of the calculator in the middle of a rotation neither unlocks the
+// main controls nor lets another run start inside it.
+TEST(Move, ARunKeepsTheControlsLockedUntilItsOwnEnd) {
+    const struct {
+        const char* name;
+        void (*procedure)(WSCbase*);
+    } rows[] = {{"revo_m again", revo_m}, {"para_c inside", para_c}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Case c;
+        Boxes boxes;
+        RunWatch watch(boxes);
+        std::vector<int> detAfterBox;
+        watch.cancelWhen = [&](unsigned short value) {
+            if (value != 0 && detAfterBox.empty())
+                detAfterBox = qtest::calculatorBoxAndSecondRun(newvbtn_030, row.procedure);
+            return false;
+        };
+        press(kRevoM);
+
+        EXPECT_EQ(detAfterBox, (std::vector<int>{0, 0, 0, 0, 0}));
+        EXPECT_EQ(watch.runsStarted, 1);
+        EXPECT_EQ(boxes.texts(), (std::vector<std::string>{"()の数が合いません。", kTextDone}));
+        EXPECT_EQ(qtest::listDir(c.dir.path()), (std::vector<std::string>{"part.nc", "part_rm.ncd"}));
+        EXPECT_TRUE(watch.lockedAtEveryUpdate);
         expectClosed(watch);
     }
 }

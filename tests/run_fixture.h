@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/newwin001.h"
 #include "platform/testing.h"
 #include "platform/wswidgets.h"
 #include "support/fixture.h"
@@ -82,6 +83,21 @@ private:
 inline void showPage(int page, WSCindexForm* subForm = nullptr, int subPage = 0) {
     wstest::clickTab(newinde_001, page);
     if (subForm) wstest::clickTab(subForm, subPage);
+}
+
+// What the user can do in the middle of a run: a box of the calculator ("="
+// on an unmatched ")"), which the calculator closes with OkOpe, then a click
+// on the button that started the run and a direct call of a run procedure.
+// Returns the "det" of the five main controls right after the box.
+inline std::vector<int> calculatorBoxAndSecondRun(WSCbase* button, void (*procedure)(WSCbase*)) {
+    newwin001->setProperty("vis", WSCvariant(1));
+    setText(newvifi_047, "1+2)");
+    wstest::click(newvbtn_004);
+    const std::vector<int> det = controlDet();
+    wstest::click(button);
+    procedure(nullptr);
+    newwin001->setProperty("vis", WSCvariant(0));
+    return det;
 }
 
 inline bool dialogShown() { return newwork_000->getProperty("vis").toInt() != 0; }

@@ -17,19 +17,20 @@ bool DeleteChoice() { return newchec_026->getProperty("value").toULong() == 1; }
 }  // namespace
 
 void RunCopy(const CopyRow& row) {
+    if (!BeginRun()) return;
     const int n = row.countField ? WholeNumber((*row.countField)->getProperty("labelString").toString()) : 1;
     const bool deleteCopies = DeleteChoice();
 
     if (n > kMostCopies) {
         MBoxError(row.tooManyError, "10000回以上は危険です・・・");
-        OkOpe();
+        FinishRun();
         return;
     }
     if (n > kCopiesToAskAbout) {
         char question[64];
         std::snprintf(question, sizeof question, "ERROR=%d\n本当に%d回もコピーしますか？", row.askError, n);
         if (!MBoxYN(question)) {
-            OkOpe();
+            FinishRun();
             return;
         }
     }

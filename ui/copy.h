@@ -14,4 +14,6 @@ struct CopyRow {
     int linkFailedError;            //   the link failed
 };
 
+// The whole copy run, from the count's checks to the closing box; does
+// nothing while another run is active.
 void RunCopy(const CopyRow& row);

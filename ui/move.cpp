@@ -11,10 +11,11 @@ void EndRun(int failNumber, const char* failBody) {
     // The core leaves the dialog shown so that it stays on screen, at its last
     // value, while the closing box is open.
     newwork_000->setProperty("vis", WSCvariant(0));
-    OkOpe();
+    FinishRun();
 }
 
 void RunMove(int (*call)(), int failNumber) {
+    if (!BeginRun()) return;
     // The core has reported the cause in its own box already; the run adds its own.
     EndRun(call() < 0 ? failNumber : 0, kBodyInterrupted);
 }

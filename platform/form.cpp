@@ -78,23 +78,31 @@ public:
             showPage();
         }
     }
-    // A child belongs to page "value" + 1; a value with no such tab shows no page.
+    // A child belongs to page "value" + 1.
     bool allowsChild(WSCbase* child) const override { return child->impl()->number("userValue") == page() + 1; }
+    // The page shown, which is what a saved "value" must bring back.
+    bool live(const std::string& name, WSCvariant& out) const override {
+        if (name != "value" || form_->bar->count() == 0) return false;
+        out = WSCvariant(page());
+        return true;
+    }
     QString shownText() const override {
         return form_->bar->currentIndex() >= 0 ? form_->bar->tabText(form_->bar->currentIndex()) : QString();
     }
 
 private:
+    // A value with no such tab (a saved page the form does not have) shows
+    // the first page, so that the form is never left empty and every tab
+    // can be clicked.
     long page() const {
         long value = owner_->impl()->number("value");
-        return value >= 0 && value < form_->bar->count() ? value : -2;
+        return value >= 0 && value < form_->bar->count() ? value : 0;
     }
     // Shows the children of the page and hides the others.
     void showPage() {
-        long p = page();
-        if (p >= 0) {
+        {
             QSignalBlocker block(form_->bar);
-            form_->bar->setCurrentIndex(static_cast<int>(p));
+            form_->bar->setCurrentIndex(static_cast<int>(page()));
         }
         for (WSCbase* child : owner_->impl()->children) {
             if (!child->impl()->hasPeer() || child->impl()->peer().isTopLevel()) continue;

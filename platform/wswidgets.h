@@ -61,7 +61,8 @@ public:
 
 // Tab form: "menuItems" are the tab captions; "value" the 0-based page shown.
 // A direct child belongs to the page whose 1-based number is its "userValue".
-// A "value" with no tab (negative or past the last) shows no page at all.
+// A "value" with no tab (negative or past the last) shows the first page,
+// and "value" then reads 0.
 class WSCindexForm : public WSCform {
 public:
     WSCindexForm(WSCbase* parent, const char* instanceName);

@@ -103,13 +103,20 @@ TEST_F(Widgets, TabFormShowsOnlyThePageChildren) {
     EXPECT_EQ(shown(), (std::vector<int>{0, 1, 1, 0, 0}));
     tabs->setProperty("value", 2L);
     EXPECT_EQ(shown(), (std::vector<int>{0, 0, 0, 1, 0}));
-    // A value with no tab shows no page; a later good value shows its page.
-    for (long bad : {9L, -1L}) {
+    // A value with no tab shows the first page and reads 0; every tab still works.
+    for (long bad : {9L, -1L, 3L}) {
         tabs->setProperty("value", bad);
-        EXPECT_EQ(shown(), (std::vector<int>{0, 0, 0, 0, 0})) << bad;
+        EXPECT_EQ(shown(), (std::vector<int>{1, 0, 0, 0, 0})) << bad;
+        EXPECT_EQ(tabs->getProperty("value").toLong(), 0) << bad;
+        for (int page : {2, 0}) {
+            wstest::clickTab(static_cast<WSCindexForm*>(tabs), page);
+            EXPECT_EQ(tabs->getProperty("value").toLong(), page) << bad;
+        }
+        EXPECT_EQ(shown(), (std::vector<int>{1, 0, 0, 0, 0})) << bad;
+        tabs->setProperty("value", bad);
+        wstest::clickTab(static_cast<WSCindexForm*>(tabs), 1);
+        EXPECT_EQ(shown(), (std::vector<int>{0, 1, 1, 0, 0})) << bad;
     }
-    tabs->setProperty("value", 0L);
-    EXPECT_EQ(shown(), (std::vector<int>{1, 0, 0, 0, 0}));
 }
 
 TEST_F(Widgets, DetZeroOnAContainerSilencesMouseProceduresInside) {

@@ -212,8 +212,15 @@ TEST_F(Settings, ReaderTakesEachReadAsALine) {
 TEST_F(Settings, OutOfRangeNumbersReachTheWidgets) {
     writeIni("case.ini", "$1\n#3=7\n#4=-1\n#5=9\n$3\n#4=-5\n$5\n#5=2\n$6\n#1=2\n");
     EXPECT_EQ(ReadIni("case.ini"), 1);
-    EXPECT_EQ(qtest::value(newinde_001), 9);
     EXPECT_EQ(qtest::value(newradi_014), 0);
+    // A page the form does not have: the first page is shown, its tabs work.
+    EXPECT_EQ(qtest::value(newinde_001), 0);
+    EXPECT_TRUE(newtfor_000->isShownEffectively());
+    wstest::clickTab(newinde_001, 2);
+    EXPECT_TRUE(newradi_004->isShownEffectively());
+    wstest::clickTab(newinde_001, 0);
+    EXPECT_TRUE(newtfor_000->isShownEffectively());
+    EXPECT_FALSE(newradi_004->isShownEffectively());
     ASSERT_EQ(ReadIni(kDefaultIni), 1);
     for (const Item& it : kItems) EXPECT_EQ(get(it.widget, it.property), it.built) << it.widget;
 }

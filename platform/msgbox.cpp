@@ -2,8 +2,15 @@
 #include "platform/msgbox.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QEventLoop>
-#include <QMessageBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QVBoxLayout>
 
 #include "platform/appstate.h"
 #include "platform/sjis.h"
@@ -11,13 +18,88 @@
 namespace {
 
 struct Answer {
-    QMessageBox::StandardButton button;
+    QDialogButtonBox::StandardButton button;
     int id;
 };
 constexpr Answer kAnswers[] = {
-    {QMessageBox::Ok, IDOK},
-    {QMessageBox::Yes, IDYES},
-    {QMessageBox::No, IDNO},
+    {QDialogButtonBox::Ok, IDOK},
+    {QDialogButtonBox::Yes, IDYES},
+    {QDialogButtonBox::No, IDNO},
+};
+
+constexpr int kBlanksPerTab = 4;
+// Room left on the screen for the frame and title bar that the window
+// manager draws around the box.
+constexpr QSize kWindowFrame{16, 48};
+
+// The box draws its text as Windows does: a new line where the text has a
+// line break and nowhere else (Japanese has no blanks to wrap at, and a
+// wrapped line breaks inside a word), a tab as a few blanks.
+QString boxText(const std::string& sjis) { return ws::fromSjis(sjis).replace('\t', QString(kBlanksPerTab, ' ')); }
+
+// The box is as large as its text, or as the screen leaves room for: a line
+// longer than the screen is wide is cut at the screen's edge.
+class MessageBox : public QDialog {
+public:
+    MessageBox(QStyle::StandardPixmap icon, bool hasIcon, const QString& caption, const QString& text, bool yesNo) {
+        setObjectName(QStringLiteral("messageBox"));
+        setWindowTitle(caption);
+        setWindowModality(Qt::NonModal);
+        top_ = new QHBoxLayout;
+        if (hasIcon) {
+            auto* iconLabel = new QLabel(this);
+            iconLabel->setObjectName(QStringLiteral("messageIcon"));
+            const int side = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
+            iconLabel->setPixmap(style()->standardIcon(icon, nullptr, this).pixmap(side, side));
+            top_->addWidget(iconLabel, 0, Qt::AlignTop);
+        }
+        text_ = new QLabel(text, this);
+        text_->setObjectName(QStringLiteral("messageText"));
+        text_->setTextFormat(Qt::PlainText);
+        text_->setWordWrap(false);
+        text_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        top_->addWidget(text_, 1);
+
+        buttons_ = new QDialogButtonBox(yesNo ? (QDialogButtonBox::Yes | QDialogButtonBox::No) : QDialogButtonBox::Ok,
+                                        this);
+        buttons_->setCenterButtons(true);
+        buttons_->button(yesNo ? QDialogButtonBox::Yes : QDialogButtonBox::Ok)->setDefault(true);
+        connect(buttons_, &QDialogButtonBox::clicked, this, [this](QAbstractButton* b) {
+            pressed_ = buttons_->standardButton(b);
+            done(0);
+        });
+        auto* layout = new QVBoxLayout(this);
+        layout->addLayout(top_);
+        layout->addWidget(buttons_);
+        fitToText();
+    }
+    // The button chosen; NoButton when the box was closed otherwise.
+    QDialogButtonBox::StandardButton pressed() const { return pressed_; }
+
+private:
+    void fitToText() {
+        const QSize textSize = text_->sizeHint();
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            const QSize room = screen->availableGeometry().size() - kWindowFrame;
+            const QSize whole = wholeSize(textSize);
+            wholeSize(QSize(textSize.width() - std::max(0, whole.width() - room.width()),
+                            textSize.height() - std::max(0, whole.height() - room.height())));
+        } else {
+            wholeSize(textSize);
+        }
+        resize(sizeHint());
+    }
+    // The size of the box with the text given this size.
+    QSize wholeSize(const QSize& textSize) {
+        text_->setFixedSize(textSize);
+        top_->invalidate();
+        layout()->invalidate();
+        return sizeHint();
+    }
+    QHBoxLayout* top_;
+    QLabel* text_;
+    QDialogButtonBox* buttons_;
+    QDialogButtonBox::StandardButton pressed_ = QDialogButtonBox::NoButton;
 };
 
 }  // namespace
@@ -27,24 +109,19 @@ int MessageBoxA(void*, const char* text, const char* caption, unsigned style) {
     if (auto& responder = ws::boxResponder()) return responder({captionBytes, textBytes, style});
     if (!qApp) return 0;
 
-    bool yesNo = (style & 0xF) == MB_YESNO;
-    QMessageBox::Icon icon = (style & 0xF0) == MB_ICONINFORMATION ? QMessageBox::Information
-                             : (style & 0xF0) == MB_ICONQUESTION  ? QMessageBox::Question
-                                                                  : QMessageBox::NoIcon;
+    const bool yesNo = (style & 0xF) == MB_YESNO;
+    const unsigned icon = style & 0xF0;
     // No owner and no application modality: the other windows stay usable
     // while the box waits in a local event loop.
-    QMessageBox box(icon, ws::fromSjis(captionBytes), ws::fromSjis(textBytes),
-                    yesNo ? (QMessageBox::Yes | QMessageBox::No) : QMessageBox::Ok);
-    box.setWindowModality(Qt::NonModal);
-    box.setTextFormat(Qt::PlainText);
-    if (yesNo) box.setEscapeButton(QMessageBox::No);  // the close box answers No
+    MessageBox box(icon == MB_ICONQUESTION ? QStyle::SP_MessageBoxQuestion : QStyle::SP_MessageBoxInformation,
+                   icon == MB_ICONINFORMATION || icon == MB_ICONQUESTION, ws::fromSjis(captionBytes),
+                   boxText(textBytes), yesNo);
     QEventLoop loop;
-    QObject::connect(&box, &QMessageBox::finished, &loop, &QEventLoop::quit);
+    QObject::connect(&box, &QDialog::finished, &loop, &QEventLoop::quit);
     box.show();
     loop.exec();
-    QAbstractButton* clicked = box.clickedButton();
-    QMessageBox::StandardButton pressed = clicked ? box.standardButton(clicked) : QMessageBox::NoButton;
     for (const Answer& a : kAnswers)
-        if (a.button == pressed) return a.id;
+        if (a.button == box.pressed()) return a.id;
+    // Closed by its close box or Escape: OK, or No for a question.
     return yesNo ? IDNO : IDOK;
 }

@@ -3,8 +3,12 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QMessageBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
 #include <QThread>
 #include <QTimer>
 #include <string>
@@ -37,12 +41,28 @@ TEST(MessageBox, TheResponderSeesEveryBoxAndAnswersIt) {
 }
 
 // Runs `act` on the real box once it is up, from the event loop the box waits in.
-void whenBoxShown(std::function<void(QMessageBox*)> act) {
+void whenBoxShown(std::function<void(QDialog*)> act) {
     QTimer::singleShot(0, [act] {
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) return act(box);
+            if (auto* box = qobject_cast<QDialog*>(w); box && box->isVisible() && box->objectName() == "messageBox")
+                return act(box);
         ADD_FAILURE() << "no box shown";
     });
+}
+
+QAbstractButton* boxButton(QDialog* box, QDialogButtonBox::StandardButton which) {
+    return box->findChild<QDialogButtonBox*>()->button(which);
+}
+QLabel* boxText(QDialog* box) { return box->findChild<QLabel*>("messageText"); }
+
+// The icon the box shows, as an image; null when it shows none.
+QImage boxIcon(QDialog* box) {
+    auto* icon = box->findChild<QLabel*>("messageIcon");
+    return icon ? icon->pixmap().toImage() : QImage();
+}
+QImage standardIcon(QDialog* box, QStyle::StandardPixmap which) {
+    const int side = box->style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, box);
+    return box->style()->standardIcon(which, nullptr, box).pixmap(side, side).toImage();
 }
 
 TEST(MessageBox, TheRealBoxHasNoOwnerAndBlocksNoWindow) {
@@ -51,37 +71,90 @@ TEST(MessageBox, TheRealBoxHasNoOwnerAndBlocksNoWindow) {
     other.setProperty("exit", 0L);
     other.setVisible(1);
     QString caption, text;
-    bool otherUsable = false, ownerless = false;
+    bool otherUsable = false, ownerless = false, informationIcon = false;
     QString okText;
-    whenBoxShown([&](QMessageBox* box) {
+    whenBoxShown([&](QDialog* box) {
         caption = box->windowTitle();
-        text = box->text();
-        ownerless = box->parentWidget() == nullptr && box->icon() == QMessageBox::Information;
+        text = boxText(box)->text();
+        ownerless = box->parentWidget() == nullptr;
+        informationIcon = boxIcon(box) == standardIcon(box, QStyle::SP_MessageBoxInformation);
         otherUsable = QApplication::activeModalWidget() == nullptr && other.isSensitiveEffectively();
-        okText = box->button(QMessageBox::Ok)->text();
-        box->button(QMessageBox::Ok)->click();
+        okText = boxButton(box, QDialogButtonBox::Ok)->text();
+        boxButton(box, QDialogButtonBox::Ok)->click();
     });
     EXPECT_EQ(MessageBoxA(nullptr, sj("変換を\n中止しました。").c_str(), sj("情報").c_str(), MB_OK | MB_ICONINFORMATION),
               IDOK);
     EXPECT_EQ(caption, QString::fromUtf8("情報"));
     EXPECT_EQ(text, QString::fromUtf8("変換を\n中止しました。"));
     EXPECT_TRUE(ownerless);
+    EXPECT_TRUE(informationIcon);
     EXPECT_TRUE(otherUsable);
     EXPECT_EQ(okText, "OK");
 
     const struct {
-        QMessageBox::StandardButton press;  // NoButton: the close box
+        QDialogButtonBox::StandardButton press;  // NoButton: the close box
         int result;
-    } rows[] = {{QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}, {QMessageBox::NoButton, IDNO}};
+    } rows[] = {{QDialogButtonBox::Yes, IDYES}, {QDialogButtonBox::No, IDNO}, {QDialogButtonBox::NoButton, IDNO}};
     for (const auto& row : rows) {
-        whenBoxShown([&](QMessageBox* box) {
-            EXPECT_EQ(box->button(QMessageBox::Yes)->text(), QString::fromUtf8("はい(&Y)"));
-            if (row.press == QMessageBox::NoButton)
+        bool questionIcon = false;
+        whenBoxShown([&](QDialog* box) {
+            EXPECT_EQ(boxButton(box, QDialogButtonBox::Yes)->text(), QString::fromUtf8("はい(&Y)"));
+            questionIcon = boxIcon(box) == standardIcon(box, QStyle::SP_MessageBoxQuestion);
+            if (row.press == QDialogButtonBox::NoButton)
                 box->close();
             else
-                box->button(row.press)->click();
+                boxButton(box, row.press)->click();
         });
         EXPECT_EQ(MessageBoxA(nullptr, "?", "q", MB_YESNO | MB_ICONQUESTION), row.result) << row.press;
+        EXPECT_TRUE(questionIcon) << row.press;
+    }
+    bool noIcon = false;
+    whenBoxShown([&](QDialog* box) {
+        noIcon = boxIcon(box).isNull();
+        box->close();
+    });
+    EXPECT_EQ(MessageBoxA(nullptr, "v", "c", MB_OK), IDOK);
+    EXPECT_TRUE(noIcon);
+}
+
+// The box shows the lines its text carries and no others, each whole and
+// within the screen, and a tab as blanks.
+TEST(MessageBox, LinesAreShownWholeAsTheTextBreaksThem) {
+    const QString longLine = QString::fromUtf8("削除しなかった場合でも、チェックを入れて前回と同じコピー回数で実行し直すと");
+    const struct {
+        const char* name;
+        QString text;
+        QString shown;
+        bool fitsScreen;  // every line fits on the screen
+    } rows[] = {
+        {"Japanese lines", longLine + "\n" + longLine.left(5), longLine + "\n" + longLine.left(5), true},
+        {"tabs", QString::fromUtf8("+--+\n\t・一つ目\n\t\t・二つ目"),
+         QString::fromUtf8("+--+\n    ・一つ目\n        ・二つ目"), true},
+        {"wider than the screen", longLine.repeated(8), longLine.repeated(8), false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        bool checked = false;
+        whenBoxShown([&](QDialog* box) {
+            checked = true;
+            QLabel* label = boxText(box);
+            EXPECT_EQ(label->text(), row.shown);
+            EXPECT_FALSE(label->wordWrap());
+            const QRect screen = box->screen()->availableGeometry();
+            EXPECT_TRUE(screen.contains(box->frameGeometry()));
+            const QFontMetrics metrics(label->font());
+            int longest = 0;
+            for (const QString& line : row.shown.split('\n')) longest = std::max(longest, metrics.horizontalAdvance(line));
+            if (row.fitsScreen) {
+                EXPECT_GE(label->width(), longest);
+                EXPECT_GE(label->height(), metrics.lineSpacing() * static_cast<int>(row.shown.count('\n') + 1));
+            } else {
+                EXPECT_LT(label->width(), longest);  // cut at the screen's edge
+            }
+            box->close();
+        });
+        EXPECT_EQ(MessageBoxA(nullptr, ws::toSjis(row.text).c_str(), "c", MB_OK | MB_ICONINFORMATION), IDOK);
+        EXPECT_TRUE(checked);
     }
 }
 

@@ -1,6 +1,8 @@
 // Containers: the plain form, the titled frame and the tab form.
 #include <QFrame>
 #include <QGroupBox>
+#include <QStyle>
+#include <QStyleOptionTab>
 #include <QTabBar>
 
 #include "platform/frame.h"
@@ -88,6 +90,22 @@ public:
     }
     QString shownText() const override {
         return form_->bar->currentIndex() >= 0 ? form_->bar->tabText(form_->bar->currentIndex()) : QString();
+    }
+    // Each tab's text within its tab, and within the part of the bar that the
+    // form shows.
+    std::vector<TextRoom> textRooms() const override {
+        QTabBar* bar = form_->bar;
+        std::vector<TextRoom> rooms;
+        for (int i = 0; i < bar->count(); ++i) {
+            QStyleOptionTab option;
+            option.initFrom(bar);
+            option.rect = bar->tabRect(i);
+            option.text = bar->tabText(i);
+            option.shape = bar->shape();
+            const QRect room = bar->style()->subElementRect(QStyle::SE_TabBarTabText, &option, bar) & form_->rect();
+            rooms.push_back({bar->tabText(i), bar->font(), room.size()});
+        }
+        return rooms;
     }
 
 private:

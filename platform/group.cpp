@@ -4,6 +4,8 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 #include "platform/frame.h"
 #include "platform/impl.h"
@@ -73,6 +75,21 @@ public:
         return true;
     }
     QString shownText() const override { return box_->title(); }
+    // Each item's text stands beside its indicator, within the item and within
+    // the group's frame.
+    std::vector<TextRoom> textRooms() const override {
+        std::vector<TextRoom> rooms;
+        for (QAbstractButton* item : box_->items) {
+            QStyleOptionButton option;
+            option.initFrom(item);
+            option.text = item->text();
+            QRect room = item->style()->subElementRect(
+                check_ ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents, &option, item);
+            room &= box_->contentsRect().translated(-item->pos());
+            rooms.push_back({item->text(), item->font(), room.size()});
+        }
+        return rooms;
+    }
 
 private:
     void rebuild(const QStringList& labels) {

@@ -1,6 +1,8 @@
 // Labels and push buttons.
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 #include "platform/impl.h"
 #include "platform/label.h"
@@ -38,6 +40,10 @@ public:
             refresh();
     }
     QString shownText() const override { return label_->text(); }
+    std::vector<TextRoom> textRooms() const override {
+        if (label_->text().isEmpty()) return {};
+        return {{label_->text(), label_->font(), label_->contentsRect().size()}};
+    }
 
 private:
     void refresh() {
@@ -63,6 +69,15 @@ public:
         if (name == "labelString" || name == "maxLength") button_->setText(shownLabel(owner_).replace("&", "&&"));
     }
     QString shownText() const override { return shownLabel(owner_); }
+    // The text stands inside the button's bevel.
+    std::vector<TextRoom> textRooms() const override {
+        if (button_->text().isEmpty()) return {};
+        QStyleOptionButton option;
+        option.initFrom(button_);
+        option.text = button_->text();
+        const QRect room = button_->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button_);
+        return {{shownLabel(owner_), button_->font(), room.size()}};
+    }
 
 private:
     QPushButton* button_;

@@ -8,12 +8,21 @@
 #include <QWidget>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/wsbase.h"
 
 namespace ws {
 
 enum class Kind;
+
+// A text that a widget draws, the font it draws it in, and the room that the
+// widget leaves for it.
+struct TextRoom {
+    QString text;
+    QFont font;
+    QSize room;
+};
 
 class Peer {
 public:
@@ -33,6 +42,8 @@ public:
     virtual bool allowsChild(WSCbase* /*child*/) const { return true; }
     // The text the widget shows, for layout checks.
     virtual QString shownText() const { return {}; }
+    // The texts the widget draws and their room, for layout checks.
+    virtual std::vector<TextRoom> textRooms() const { return {}; }
 
 protected:
     WSCbase* owner_;

@@ -162,6 +162,28 @@ std::string shownTextUtf8(WSCbase* w) {
     return std::string(utf8.constData(), static_cast<size_t>(utf8.size()));
 }
 
+std::vector<TextFit> textFits(WSCbase* w) {
+    std::vector<TextFit> fits;
+    for (const ws::TextRoom& r : w->impl()->peer().textRooms()) {
+        const QFontMetrics metrics(r.font);
+        // The height of the ink: a line's leading may be cut, its glyphs not.
+        const QByteArray utf8 = r.text.toUtf8();
+        fits.push_back({std::string(utf8.constData(), static_cast<size_t>(utf8.size())),
+                        metrics.horizontalAdvance(r.text), metrics.tightBoundingRect(r.text).height(),
+                        r.room.width(), r.room.height()});
+    }
+    return fits;
+}
+
+std::vector<WSCbase*> descendants(WSCbase* w) {
+    std::vector<WSCbase*> all;
+    for (WSCbase* child : w->impl()->children) {
+        all.push_back(child);
+        for (WSCbase* inner : descendants(child)) all.push_back(inner);
+    }
+    return all;
+}
+
 int fontPixelHeight(WSCbase* w) {
     QFont f = w->impl()->widget()->font();
     return f.pixelSize() > 0 ? f.pixelSize() : QFontInfo(f).pixelSize();

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "wsbase.h"
 
@@ -91,5 +92,16 @@ bool renderToPng(WSCbase* window, const char* path);
 std::string shownTextUtf8(WSCbase* w);
 // Pixel height of the font the widget draws with.
 int fontPixelHeight(WSCbase* w);
+// A text that the widget draws (a label's, a button's, a radio or check
+// item's, a tab's), the pixels it needs in the font it is drawn with, and
+// the pixels the widget leaves for it.
+struct TextFit {
+    std::string text;  // UTF-8
+    int neededWidth, neededHeight;
+    int roomWidth, roomHeight;
+};
+std::vector<TextFit> textFits(WSCbase* w);
+// The widgets inside w at every depth, in creation order of each parent.
+std::vector<WSCbase*> descendants(WSCbase* w);
 
 }  // namespace wstest

@@ -2,6 +2,8 @@
 // controls are sensitive again once the box is closed.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -121,6 +123,27 @@ TEST(Help, TermsOfUseAreFramedTabIndentedParagraphs) {
             EXPECT_EQ(lines[i][0], '\t') << i;
         }
     }
+}
+
+// "使い方(U)" sends the user to readme.txt: it stands beside the program in
+// the build folder, in Shift-JIS with CR LF line ends, and speaks of what
+// the window offers and what it refuses.
+TEST(Help, TheReadmeTheUseBoxNamesIsShippedBesideTheProgram) {
+    char self[4096];
+    const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+    ASSERT_GT(n, 0);
+    std::string buildDir(self, static_cast<std::size_t>(n));
+    buildDir = buildDir.substr(0, buildDir.rfind('/'));  // tests/
+    buildDir = buildDir.substr(0, buildDir.rfind('/'));
+    const std::string readme = qtest::readFile(QUOLVANE_SOURCE_DIR "/data/readme.txt");
+    ASSERT_FALSE(readme.empty());
+    EXPECT_EQ(qtest::readFile(buildDir + "/readme.txt"), readme);
+    for (std::size_t at = readme.find('\n'); at != std::string::npos; at = readme.find('\n', at + 1))
+        EXPECT_TRUE(at > 0 && readme[at - 1] == '\r') << "line break at byte " << at;
+    EXPECT_EQ(readme.substr(readme.size() - 2), "\r\n");
+    for (const char* topic : {"平行", "回転", "対称", "単位・倍率変更", "移動", "コピー", "逃げZ高さ", "保存(W)",
+                              "完全リセット(A)", "計算機", "読めない値", "90度刻み"})
+        EXPECT_NE(readme.find(topic), std::string::npos) << topic;
 }
 
 }  // namespace

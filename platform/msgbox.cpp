@@ -32,9 +32,9 @@ constexpr int kBlanksPerTab = 4;
 // manager draws around the box.
 constexpr QSize kWindowFrame{16, 48};
 
-// The box draws its text as Windows does: a new line where the text has a
-// line break and nowhere else (Japanese has no blanks to wrap at, and a
-// wrapped line breaks inside a word), a tab as a few blanks.
+// The box starts a new line where the text has a line break and nowhere
+// else: Japanese has no blanks to wrap at, so a wrapped line would break
+// inside a word. A tab shows as a few blanks rather than a wide indent.
 QString boxText(const std::string& sjis) { return ws::fromSjis(sjis).replace('\t', QString(kBlanksPerTab, ' ')); }
 
 // The box is as large as its text, or as the screen leaves room for: a line

@@ -2,8 +2,6 @@
 // controls are sensitive again once the box is closed.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <functional>
 #include <string>
 #include <vector>
@@ -129,11 +127,7 @@ TEST(Help, TermsOfUseAreFramedTabIndentedParagraphs) {
 // the build folder, in Shift-JIS with CR LF line ends, and speaks of what
 // the window offers and what it refuses.
 TEST(Help, TheReadmeTheUseBoxNamesIsShippedBesideTheProgram) {
-    char self[4096];
-    const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-    ASSERT_GT(n, 0);
-    std::string buildDir(self, static_cast<std::size_t>(n));
-    buildDir = buildDir.substr(0, buildDir.rfind('/'));  // tests/
+    std::string buildDir = qtest::testProgramFolder();
     buildDir = buildDir.substr(0, buildDir.rfind('/'));
     const std::string readme = qtest::readFile(QUOLVANE_SOURCE_DIR "/data/readme.txt");
     ASSERT_FALSE(readme.empty());

@@ -5,7 +5,6 @@
 // this program, for a person to look at.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <map>
@@ -20,10 +19,7 @@
 namespace {
 
 std::string screenshotFolder() {
-    char self[4096];
-    const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-    std::string dir = n > 0 ? std::string(self, static_cast<std::size_t>(n)) : std::string("./x");
-    dir = dir.substr(0, dir.rfind('/')) + "/screenshots";
+    const std::string dir = qtest::testProgramFolder() + "/screenshots";
     mkdir(dir.c_str(), 0755);
     return dir;
 }

@@ -44,6 +44,8 @@ private:
     std::string path_;
 };
 
+// The folder that holds this test program (tests/ in the build folder).
+std::string testProgramFolder();
 std::string readFile(const std::string& path);  // raw bytes; empty when missing
 void writeFile(const std::string& path, const std::string& bytes);
 bool fileExists(const std::string& path);

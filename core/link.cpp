@@ -17,7 +17,6 @@ namespace {
 constexpr std::size_t kNameBytes = 256;
 constexpr char kBodyM30Twice[] = "M30が二回以上あります。\n結合できません。";
 constexpr char kBodyPercentThrice[] = "%が三回以上あります。\n結合できません。";
-constexpr int kErrEndWithMore = 51;
 constexpr char kBodyEndWithMore[] = "M30またはM02と同じ行にほかの指令があります。\n結合できません。";
 
 // The numbers of a part's refusals: the input part and the copy parts differ.
@@ -135,7 +134,7 @@ private:
                 continue;
             }
             if (end == EndRole::EndWithMore) {
-                MBoxError(kErrEndWithMore, kBodyEndWithMore);
+                MBoxError(kErrLinkEndWithMore, kBodyEndWithMore);
                 return -1;
             }
             // The last line of a file may lack its line break; the next

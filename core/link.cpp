@@ -55,6 +55,16 @@ std::size_t pastEndWord(const std::string& s, std::size_t i) {
     return value == "2" || value == "30" ? end : kNone;
 }
 
+// Whether byte i stands inside a remark.
+bool inRemark(const std::string& s, std::size_t i) {
+    for (std::size_t open = s.find('('); open < i; open = s.find('(', open + 1)) {
+        const std::size_t end = pastRemark(s, open);
+        if (i < end) return true;
+        open = end - 1;
+    }
+    return false;
+}
+
 // Past the blanks, ";" and remarks that stand from i on.
 std::size_t pastGap(const std::string& s, std::size_t i) {
     while (i < s.size() && (isFiller(s[i]) || s[i] == '(')) i = s[i] == '(' ? pastRemark(s, i) : i + 1;
@@ -73,14 +83,8 @@ EndRole endRole(const std::string& s) {
     if (i < s.size() && s[i] == 'N' && pastDigits(s, i + 1) > i + 1) i = pastGap(s, pastDigits(s, i + 1));
     const std::size_t word = pastEndWord(s, i);
     if (word != kNone && pastGap(s, word) == s.size()) return EndRole::End;
-    for (std::size_t j = s.find_first_of("M("); j != kNone; j = s.find_first_of("M(", j)) {
-        if (s[j] == '(') {
-            j = pastRemark(s, j);
-            continue;
-        }
-        if (pastEndWord(s, j) != kNone) return EndRole::EndWithMore;
-        ++j;
-    }
+    for (std::size_t m = s.find('M'); m != kNone; m = s.find('M', m + 1))
+        if (pastEndWord(s, m) != kNone && !inRemark(s, m)) return EndRole::EndWithMore;
     return EndRole::None;
 }
 

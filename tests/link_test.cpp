@@ -1,6 +1,6 @@
 // Linking of copies: the line table of the linked file, retract height and
-// speed, the M30 and "%" refusals, a missing copy, cancel, long lines, and
-// the refusals of a too long path and of a failed write.
+// speed, which lines end a part, the M30 and "%" refusals, a missing copy,
+// cancel, long lines, and the refusals of a too long path and of a failed write.
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -106,6 +106,7 @@ TEST_F(Link, EndLines) {
         {"/M30", Refused},
         {"N1G91G28Z0.M02", Refused},
         {"M30;G00X0", Refused},
+        {"G00X0(NOTE)M30", Refused},
         {"NM30", Refused},
     };
     const std::string head = "%\n(Start_Copy_Original)\nA\n";

@@ -1,10 +1,13 @@
 // Linking of copies: the input program and copy files 1 to N joined into one
 // program, each part framed by its start and end remarks, its closing "%"
-// line turned into a retract move, its "M30" dropped; one "M30" and "%" end it.
+// line turned into a retract move, its end line ("M30", "N272 M30", "M02")
+// dropped; one "M30" and "%" end it.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <string_view>
 
 #include "core/qv.h"
 #include "ui/newwin000.h"
@@ -14,6 +17,7 @@ namespace {
 constexpr std::size_t kNameBytes = 256;
 constexpr char kBodyM30Twice[] = "M30が二回以上あります。\n結合できません。";
 constexpr char kBodyPercentThrice[] = "%が三回以上あります。\n結合できません。";
+constexpr char kBodyEndWithMore[] = "M30またはM02と同じ行にほかの指令があります。\n結合できません。";
 
 // The numbers of a part's refusals: the input part and the copy parts differ.
 struct PartErrors {
@@ -23,7 +27,66 @@ struct PartErrors {
 constexpr PartErrors kInputPart{17, 18};
 constexpr PartErrors kCopyPart{27, 28};
 
-inline bool beginsM30(const std::string& line) { return line.compare(0, 3, "M30") == 0; }
+constexpr std::size_t kNone = std::string::npos;
+
+// Blanks, and the ";" with which some controllers print the end of a block.
+bool isFiller(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == ';'; }
+
+std::size_t pastDigits(const std::string& s, std::size_t i) {
+    while (i < s.size() && s[i] >= '0' && s[i] <= '9') ++i;
+    return i;
+}
+
+// Past the remark that opens at i: behind its ")", or the line's end.
+std::size_t pastRemark(const std::string& s, std::size_t i) {
+    const std::size_t close = s.find(')', i);
+    return close == kNone ? s.size() : close + 1;
+}
+
+// Where the word M30 or M02 that stands at i ends (M2, M030 and the like
+// are the same codes to a controller; M300 and M2.5 are not), else kNone.
+std::size_t pastEndWord(const std::string& s, std::size_t i) {
+    if (i >= s.size() || s[i] != 'M') return kNone;
+    const std::size_t end = pastDigits(s, i + 1);
+    if (end == i + 1 || (end < s.size() && s[end] == '.')) return kNone;
+    std::size_t first = i + 1;
+    while (first + 1 < end && s[first] == '0') ++first;
+    const std::string_view value(s.data() + first, end - first);
+    return value == "2" || value == "30" ? end : kNone;
+}
+
+// Whether byte i stands inside a remark.
+bool inRemark(const std::string& s, std::size_t i) {
+    for (std::size_t open = s.find('('); open < i; open = s.find('(', open + 1)) {
+        const std::size_t end = pastRemark(s, open);
+        if (i < end) return true;
+        open = end - 1;
+    }
+    return false;
+}
+
+// Past the blanks, ";" and remarks that stand from i on.
+std::size_t pastGap(const std::string& s, std::size_t i) {
+    while (i < s.size() && (isFiller(s[i]) || s[i] == '(')) i = s[i] == '(' ? pastRemark(s, i) : i + 1;
+    return i;
+}
+
+// How a line stands to the end of its program. An end line only ends it: an
+// optional sequence number and the word M30 or M02, with nothing around them
+// but blanks, ";" and remarks. A line that holds such a word among other
+// words (a move, another code, a block skip) does more: dropped it would lose
+// the rest, kept it would end the linked program before the parts behind it.
+enum class EndRole { None, End, EndWithMore };
+
+EndRole endRole(const std::string& s) {
+    std::size_t i = pastGap(s, 0);
+    if (i < s.size() && s[i] == 'N' && pastDigits(s, i + 1) > i + 1) i = pastGap(s, pastDigits(s, i + 1));
+    const std::size_t word = pastEndWord(s, i);
+    if (word != kNone && pastGap(s, word) == s.size()) return EndRole::End;
+    for (std::size_t m = s.find('M'); m != kNone; m = s.find('M', m + 1))
+        if (pastEndWord(s, m) != kNone && !inRemark(s, m)) return EndRole::EndWithMore;
+    return EndRole::None;
+}
 
 class Linker {
 public:
@@ -57,11 +120,12 @@ public:
 private:
     // k is 0 for the input part; step is 0 where no progress is reported.
     int part(TextFile& in, const PartErrors& errors, int k, std::uint32_t step) {
-        int m30 = 0, percent = 0;
+        int ends = 0, percent = 0;
         std::uint32_t copied = 0;
         while (in.readLine(line_)) {
-            if (beginsM30(line_)) {
-                if (++m30 == 1) continue;
+            const EndRole end = endRole(line_);
+            if (end == EndRole::End) {
+                if (++ends == 1) continue;
                 MBoxError(errors.m30Twice, kBodyM30Twice);
                 return -1;
             }
@@ -73,6 +137,13 @@ private:
                 if (!write(percentLine(percent, k))) return -1;
                 continue;
             }
+            if (end == EndRole::EndWithMore) {
+                MBoxError(kErrLinkEndWithMore, kBodyEndWithMore);
+                return -1;
+            }
+            // The last line of a file may lack its line break; the next
+            // part's text must not run on behind it.
+            if (line_.back() != '\n') line_ += '\n';
             if (!write(line_)) return -1;
             if (step && ++copied % step == 0) {
                 newwork_000->setValue(static_cast<unsigned short>(in.tell() / step));

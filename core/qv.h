@@ -35,6 +35,8 @@ inline constexpr int kErrLinkPathTooLong = 49;
 // A line with more other G codes than the rotation and the mirror have room for.
 inline constexpr int kErrTooManyCodes = 50;
 inline constexpr char kBodyTooManyCodes[] = "一行のGコードが多すぎます。";
+// The linking refuses a line that ends the program (M30, M02) and does more.
+inline constexpr int kErrLinkEndWithMore = 51;
 
 // Make the five main controls insensitive / sensitive again, in the fixed order
 // menu bar, tab form, path field, "開く", "コピー時".

@@ -24,7 +24,7 @@ namespace {
 
 std::string folder;
 std::string input;
-int boxes = 0;
+std::vector<std::string> boxes;
 bool yes = false;
 int updatesLeft = 0;
 
@@ -102,7 +102,7 @@ void Start(int* argc, char*** argv) {
     WriteFile(folder + "/default.ini", ReadFile(QUOLVANE_SOURCE_DIR "/data/default.ini"));
 
     wstest::setMessageBoxResponder([](const wstest::BoxCall& call) {
-        ++boxes;
+        boxes.push_back(call.text);
         if (!(call.style & MB_YESNO)) return static_cast<int>(IDOK);
         return yes ? static_cast<int>(IDYES) : static_cast<int>(IDNO);
     });
@@ -163,10 +163,12 @@ void ClearFolder() {
 void SetText(WSCbase* w, const char* text) { w->setProperty("labelString", WSCvariant(text)); }
 void SetValue(WSCbase* w, long value) { w->setProperty("value", WSCvariant(value)); }
 
-int TakeBoxCount() {
-    const int n = boxes;
-    boxes = 0;
-    return n;
+int TakeBoxCount() { return static_cast<int>(TakeBoxTexts().size()); }
+
+std::vector<std::string> TakeBoxTexts() {
+    std::vector<std::string> texts;
+    texts.swap(boxes);
+    return texts;
 }
 
 void AnswerYes(bool answer) { yes = answer; }

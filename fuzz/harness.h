@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 class WSCbase;
 
@@ -34,8 +35,9 @@ void ClearFolder();
 void SetText(WSCbase* w, const char* text);
 void SetValue(WSCbase* w, long value);
 
-// Message boxes shown since the last call.
+// Message boxes shown since the last call: their number, or their texts.
 int TakeBoxCount();
+std::vector<std::string> TakeBoxTexts();
 // Yes/No boxes are answered No, or Yes while this is set.
 void AnswerYes(bool yes);
 // Presses the progress dialog's cancel button at its n-th update from now

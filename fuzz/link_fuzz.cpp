@@ -1,9 +1,17 @@
-// The linking of the input and one copy file, both arbitrary NC text.
+// The linking of the input and one copy file, both arbitrary NC text, judged
+// against the linked program built here from the linking rules: each part
+// framed by its start and end remarks, its "%" lines turned into the opening
+// and the retract line of the chosen height and speed, its end line dropped,
+// every other line byte for byte as its file holds it, with a line break
+// behind the last; one "M30" and one "%" close it. A refusal must be the one
+// the rules call for and leave at most what came before it.
 // Header: byte 0 picks the tag (bits 0-1), the link speed (bit 2), the
 // retract height (bits 3-5) and the count (bits 6-7: 1 links the input
 // alone); byte 1 a cancel point (bits 2-4); byte 2 where the rest is split
 // into the input and the copy file.
-#include <iterator>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/qv.h"
 #include "fuzz/harness.h"
@@ -12,7 +20,149 @@
 namespace {
 
 constexpr const char* kTags[] = {"pc", "rc", "sc", "pc"};
-constexpr const char* kHeights[] = {"50", "50.0", "-5", "abc", "0.0005", "1e12", "-1e300", ""};
+
+// A retract height as typed, and its micrometres as the retract line writes
+// them: any text is read as millimetres, no number as 0, and a height past
+// the range of the written number is held at its end.
+struct Height {
+    const char* typed;
+    const char* micrometres;
+};
+constexpr Height kHeights[] = {
+    {"50", "50000"},  {"50.0", "50000"},           {"-5", "-5000"},
+    {"abc", "0"},     {"0.0005", "1"},             {"1e12", "1000000000000000"},
+    {"-1e300", "-9223372036854775808"}, {"", "0"},
+};
+
+// The lines of a text file as a program reads them: up to a Ctrl-Z, each
+// with its line break (CR LF read as LF), the last one perhaps without.
+std::vector<std::string> Lines(std::string_view bytes) {
+    bytes = bytes.substr(0, bytes.find('\x1a'));
+    std::vector<std::string> lines;
+    while (!bytes.empty()) {
+        const std::size_t lf = bytes.find('\n');
+        const std::size_t len = lf == std::string_view::npos ? bytes.size() : lf + 1;
+        std::string line(bytes.substr(0, len));
+        if (line.size() >= 2 && line[line.size() - 2] == '\r' && line.back() == '\n') line.erase(line.size() - 2, 1);
+        lines.push_back(line);
+        bytes.remove_prefix(len);
+    }
+    return lines;
+}
+
+// The words of a line: the runs of bytes between blanks, ";" and remarks
+// (from "(" to ")" or the line's end), joined by one blank each.
+std::string Words(const std::string& line) {
+    std::string words;
+    bool gap = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (c == '(') {
+            const std::size_t close = line.find(')', i);
+            i = close == std::string::npos ? line.size() : close;
+            gap = true;
+        } else if (c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == ';') {
+            gap = true;
+        } else {
+            if (gap && !words.empty()) words += ' ';
+            words += c;
+            gap = false;
+        }
+    }
+    return words;
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Whether the words hold, at i, the code M30 or M02 in any of its spellings
+// (M2, M030), the whole number and nothing of a decimal behind it.
+bool EndCodeAt(const std::string& w, std::size_t i) {
+    if (w[i] != 'M') return false;
+    std::size_t j = i + 1;
+    while (j < w.size() && w[j] == '0') ++j;
+    std::size_t end = j;
+    while (end < w.size() && IsDigit(w[end])) ++end;
+    if (end == i + 1 || (end < w.size() && w[end] == '.')) return false;
+    const std::string value = end == j ? "0" : w.substr(j, end - j);
+    return value == "2" || value == "30";
+}
+
+enum class Kind { Plain, End, EndWithMore };
+
+// An end line's words are the end code alone or behind a sequence number.
+Kind KindOf(const std::string& line) {
+    const std::string w = Words(line);
+    std::size_t code = 0;
+    if (!w.empty() && w[0] == 'N') {
+        std::size_t d = 1;
+        while (d < w.size() && IsDigit(w[d])) ++d;
+        if (d > 1) code = d < w.size() && w[d] == ' ' ? d + 1 : d;
+    }
+    if (code < w.size() && EndCodeAt(w, code)) {
+        std::size_t end = code + 1;
+        while (end < w.size() && IsDigit(w[end])) ++end;
+        if (end == w.size()) return Kind::End;
+    }
+    for (std::size_t i = 0; i < w.size(); ++i)
+        if (EndCodeAt(w, i)) return Kind::EndWithMore;
+    return Kind::Plain;
+}
+
+// The linked program the rules call for: its text, and the number of the
+// refusal that stops it after that text ("" when it is complete).
+struct Linked {
+    std::string text;
+    std::string refusal;
+};
+
+// Adds part k (0 the input) to the linked text; false after a refusal.
+bool AddPart(Linked& out, const std::string& file, int k, const std::string& retract) {
+    const std::string name = k == 0 ? "Original" : std::to_string(k);
+    if (k > 0) out.text += "(Start_Copy_" + name + ")\n";
+    int ends = 0, percents = 0;
+    for (const std::string& line : Lines(file)) {
+        const Kind kind = KindOf(line);
+        if (kind == Kind::End) {
+            if (++ends == 2) {
+                out.refusal = k == 0 ? "ERROR=17\n" : "ERROR=27\n";
+                return false;
+            }
+        } else if (line[0] == '%') {
+            ++percents;
+            if (percents == 1 && k == 0) out.text += "%\n(Start_Copy_Original)\n";
+            if (percents == 2) out.text += retract + "(End_Copy_" + name + ")\n";
+            if (percents == 3) {
+                out.refusal = k == 0 ? "ERROR=18\n" : "ERROR=28\n";
+                return false;
+            }
+        } else if (kind == Kind::EndWithMore) {
+            out.refusal = "ERROR=51\n";
+            return false;
+        } else {
+            out.text += line;
+            if (line.back() != '\n') out.text += '\n';
+        }
+    }
+    return true;
+}
+
+Linked Expected(const std::string& input, const std::string& copy, int count, const std::string& retract) {
+    Linked out;
+    if (AddPart(out, input, 0, retract) && (count == 0 || AddPart(out, copy, 1, retract))) out.text += "M30\n%\n";
+    return out;
+}
+
+// The bytes as stored: every line break CR LF.
+std::string Stored(const std::string& text) {
+    std::string bytes;
+    for (char c : text) {
+        if (c == '\n') bytes += '\r';
+        bytes += c;
+    }
+    return bytes;
+}
+
+bool BeginsWith(const std::string& s, const std::string& head) { return s.compare(0, head.size(), head) == 0; }
 
 }  // namespace
 
@@ -20,10 +170,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 3) return 0;
     const uint8_t b = data[0];
     const char* tag = kTags[b & 3];
-    fuzz::SetValue(newradi_014, (b & 4) ? 2 : 1);
-    fuzz::SetText(newvifi_013, kHeights[(b >> 3) & 7]);
+    const bool rapid = (b & 4) != 0;
+    const Height& height = kHeights[(b >> 3) & 7];
+    fuzz::SetValue(newradi_014, rapid ? 2 : 1);
+    fuzz::SetText(newvifi_013, height.typed);
     const int count = (b >> 6) == 1 ? 0 : 1;
-    fuzz::Control(static_cast<uint8_t>(data[1] & ~3), tag, "");
+    const bool cancels = fuzz::Control(static_cast<uint8_t>(data[1] & ~3), tag, "").cancels;
 
     const std::string body = fuzz::Body(data, size, 3);
     const size_t split = body.size() * data[2] / 255;
@@ -42,20 +194,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::TakeBoxCount();
 
     const int result = CombF(tag, count);
-    const int shown = fuzz::TakeBoxCount();
+    const std::vector<std::string> boxes = fuzz::TakeBoxTexts();
     fuzz::EndRun();
 
     fuzz::Check(fuzz::ReadFile(fuzz::InputPath()) == input, "the input file was changed");
     fuzz::Check(fuzz::ReadFile(copyPath) == copy, "the copy file was changed");
+    const std::string retract = std::string(rapid ? "G00" : "") + "Z" + height.micrometres + "\n";
+    const Linked expected = Expected(input, copy, count, retract);
+    const std::string want = Stored(expected.text);
     if (result == 1) {
-        const std::string linked = fuzz::ReadFile(linkedPath);
-        const std::string end = "M30\r\n%\r\n";
-        fuzz::Check(linked.size() >= end.size() && linked.compare(linked.size() - end.size(), end.size(), end) == 0,
-                    "a linked file that does not end with M30 and %");
-        fuzz::Check(shown == 0, "success with a message box");
-    } else {
-        fuzz::Check(result == -1, "a result other than 1 or -1");
-        fuzz::Check(shown == 1, "a failure without exactly one box");
+        fuzz::Check(expected.refusal.empty(), "a link that the rules refuse succeeded");
+        fuzz::Check(boxes.empty(), "success with a message box");
+        fuzz::Check(fuzz::ReadFile(linkedPath) == want, "the linked file differs from what the rules call for");
+        return 0;
     }
+    fuzz::Check(result == -1, "a result other than 1 or -1");
+    fuzz::Check(boxes.size() == 1, "a failure without exactly one box");
+    const bool cancelled = cancels && BeginsWith(boxes[0], "ERROR=29\n");
+    fuzz::Check(cancelled || (!expected.refusal.empty() && BeginsWith(boxes[0], expected.refusal)),
+                "a failure other than the refusal the rules call for");
+    // What a failed link leaves is what came before the failure.
+    if (fuzz::Exists(linkedPath))
+        fuzz::Check(BeginsWith(want, fuzz::ReadFile(linkedPath)), "a failed link left other text than came before");
     return 0;
 }

@@ -1,12 +1,14 @@
 // Linking of copies: the line table of the linked file, retract height and
-// speed, the M30 and "%" refusals, a missing copy, cancel, long lines, and
-// the refusals of a too long path and of a failed write.
+// speed, which lines end a part, the M30 and "%" refusals, a missing copy,
+// cancel, long lines, and the refusals of a too long path and of a failed write.
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "nc_fixture.h"
 
 namespace {
+
+const std::string kEndWithMore = "ERROR=51\nM30またはM02と同じ行にほかの指令があります。\n結合できません。";
 
 class Link : public NcTest {
 protected:
@@ -53,13 +55,15 @@ TEST_F(Link, LineTable) {
         {"one % line", "%\nA\n", 1, "50", 2, "%\n(Start_Copy_Original)\nA\n(Start_Copy_1)\nB\nM30\n%\n"},
         {"text after % is dropped", "%ABC\nA\n%DEF\n", 0, "50", 1,
          "%\n(Start_Copy_Original)\nA\nZ50000\n(End_Copy_Original)\nM30\n%\n"},
-        {"M30 begins the line or not", "N100M30\n M30\nM300\n(50%)\n", 0, "50", 2, "N100M30\n M30\n(50%)\nM30\n%\n"},
+        {"no line break at the end of the input", "%\nA\nG01X1.", 1, "50", 2,
+         "%\n(Start_Copy_Original)\nA\nG01X1.\n(Start_Copy_1)\nB\nM30\n%\n"},
+        {"a line with % behind its first character", "(50%)\n", 0, "50", 2, "(50%)\nM30\n%\n"},
         {"height 50.0, speed 1", "%\n%\n", 0, "50.0", 1, "%\n(Start_Copy_Original)\nZ50000\n(End_Copy_Original)\nM30\n%\n"},
         {"height -5", "%\n%\n", 0, "-5", 2, "%\n(Start_Copy_Original)\nG00Z-5000\n(End_Copy_Original)\nM30\n%\n"},
         {"height not a number", "%\n%\n", 0, "abc", 3, "%\n(Start_Copy_Original)\nZ0\n(End_Copy_Original)\nM30\n%\n"},
         {"lines after the second %", "%\nA\n%\nT\n", 0, "1", 2,
          "%\n(Start_Copy_Original)\nA\nG00Z1000\n(End_Copy_Original)\nT\nM30\n%\n"},
-        {"a long line with % and M30 at byte 254", "N1" + pad + "%M30\n", 0, "50", 2, "N1" + pad + "%M30\nM30\n%\n"},
+        {"a long line with % at byte 254", "N1" + pad + "%M3\n", 0, "50", 2, "N1" + pad + "%M3\nM30\n%\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -69,6 +73,67 @@ TEST_F(Link, LineTable) {
         EXPECT_EQ(CombF("pc", c.count), 1);
         EXPECT_EQ(linked(), crlf(c.out));
     }
+}
+
+// An end line only ends its program and is dropped; a line with an M30 or
+// M02 word that does more is refused; every other line is kept.
+TEST_F(Link, EndLines) {
+    enum Role { Dropped, Kept, Refused };
+    const struct {
+        const char* line;
+        Role role;
+    } cases[] = {
+        {"M30", Dropped},
+        {"N272 M30", Dropped},
+        {"N20M30", Dropped},
+        {" M30", Dropped},
+        {"\tN0010  M30 (END) ", Dropped},
+        {"M30;", Dropped},
+        {"M30(END", Dropped},
+        {"M02", Dropped},
+        {"N100 M2", Dropped},
+        {"M030", Dropped},
+        {"M300", Kept},
+        {"M3", Kept},
+        {"M20", Kept},
+        {"M2.5", Kept},
+        {"(M30)", Kept},
+        {"N5G00X1.(M30 BEHIND)", Kept},
+        {"M98P30", Kept},
+        {"G00X0M30", Refused},
+        {"M30X0", Refused},
+        {"M05M30", Refused},
+        {"/M30", Refused},
+        {"N1G91G28Z0.M02", Refused},
+        {"M30;G00X0", Refused},
+        {"G00X0(NOTE)M30", Refused},
+        {"NM30", Refused},
+    };
+    const std::string head = "%\n(Start_Copy_Original)\nA\n";
+    const std::string tail = "G00Z50000\n(End_Copy_Original)\nM30\n%\n";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        boxes.clear();
+        input(crlf(std::string("%\nA\n") + c.line + "\n%\n"));
+        if (c.role == Refused) {
+            EXPECT_EQ(CombF("pc", 0), -1);
+            EXPECT_EQ(boxes.texts(), std::vector<std::string>{kEndWithMore});
+            continue;
+        }
+        EXPECT_EQ(CombF("pc", 0), 1);
+        EXPECT_EQ(linked(), crlf(head + (c.role == Kept ? c.line + std::string("\n") : "") + tail));
+    }
+}
+
+// A numbered program whose copies carry their own end line, and whose files
+// end without a line break.
+TEST_F(Link, NumberedProgramRunsEveryCopy) {
+    input(crlf("%\nN10G00X0\nN272 M30\n%"));
+    copies({"%\nN10G00X1000\nN272M30\n%", "%\nN10G00X2000"});
+    EXPECT_EQ(CombF("pc", 2), 1);
+    EXPECT_EQ(linked(), crlf("%\n(Start_Copy_Original)\nN10G00X0\nG00Z50000\n(End_Copy_Original)\n"
+                             "(Start_Copy_1)\nN10G00X1000\nG00Z50000\n(End_Copy_1)\n"
+                             "(Start_Copy_2)\nN10G00X2000\nM30\n%\n"));
 }
 
 // Each refusal: its boxes, -1; the linked file keeps what was written and
@@ -85,7 +150,10 @@ TEST_F(Link, Refusals) {
     } cases[] = {
         {"second M30 in the input", "M30\nA\nM30\n", "B\n", 1, {std::string("ERROR=17\n") + kM30}},
         {"third % in the input", "%\n%\n%\n", "B\n", 1, {std::string("ERROR=18\n") + kPercent}},
-        {"second M30 in a copy", "A\n", "M300\nM30\n", 1, {std::string("ERROR=27\n") + kM30}},
+        {"second M30 in a copy", "A\n", "M30\nM30\n", 1, {std::string("ERROR=27\n") + kM30}},
+        {"M30 and M02 in the input", "N10 M30\nA\nN20M02\n", "B\n", 1, {std::string("ERROR=17\n") + kM30}},
+        {"two numbered M30 in a copy", "A\n", "N5M30\nN6 M30\n", 1, {std::string("ERROR=27\n") + kM30}},
+        {"M30 with a move in a copy", "A\n", "G00X0M30\n", 1, {kEndWithMore}},
         {"third % in a copy", "A\n", "%\n%\n%\n", 1, {std::string("ERROR=28\n") + kPercent}},
         {"copy 2 missing", "A\n", "B\n", 2,
          {"ERROR=11\nNCファイルが見つかりません。", "ERROR=1\nコピー後のNCファイルが読めません。\n"}},

@@ -106,8 +106,10 @@ int RunFrame(const FrameKind& kind, int index, int mode, LineRewriter& rewriter)
         std::snprintf(tag, sizeof tag, "%s", kind.moveTag);
     else
         copyTag(tag, index, kind.copyLetters);
+    // The work file gets its name only when complete: until then an earlier
+    // file of the name stays as it was, and no part of a file ever has it.
     TextFile out;
-    if (!CatExt(name, tag) || !out.open(name, TextFile::Write)) {
+    if (!CatExt(name, tag) || !out.open(name, TextFile::Replace)) {
         MBoxError(kind.createError, kBodyCannotCreate);
         in.file.close();
         OkOpe();
@@ -118,8 +120,7 @@ int RunFrame(const FrameKind& kind, int index, int mode, LineRewriter& rewriter)
     // controls are unlocked.
     auto fail = [&](int number, const char* body) {
         if (body) MBoxError(number, body);
-        out.close();
-        RemoveFile(name);
+        out.discard();
         in.file.close();
         OkOpe();
         return -1;
@@ -152,6 +153,7 @@ int RunFrame(const FrameKind& kind, int index, int mode, LineRewriter& rewriter)
         }
     }
 
+    if (in.file.readFailed()) return fail(kErrReadFailed, kBodyReadFailed);
     newwork_000->setValue(100);
     if (!out.close()) return fail(kErrWriteFailed, kBodyWriteFailed);
     in.file.close();

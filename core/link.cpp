@@ -82,6 +82,10 @@ private:
                 }
             }
         }
+        if (in.readFailed()) {
+            MBoxError(kErrReadFailed, kBodyReadFailed);
+            return -1;
+        }
         return 1;
     }
 
@@ -134,13 +138,14 @@ int CombF(const char* tag, int count) {
         MBoxError(15, "NCファイルが読めません。\n");
         return -1;
     }
+    // The linked file gets its name only when complete: a failure or a cancel
+    // discards it as the streams go out of scope, and an earlier linked file
+    // of the name stays as it was, so no part of a program can be run.
     TextFile out;
-    if (!out.open(linkedName, TextFile::Write)) {
+    if (!out.open(linkedName, TextFile::Replace)) {
         MBoxError(2, kBodyCannotCreate);
         return -1;
     }
-    // On a failure the linked file keeps what was written; the streams close
-    // as they go out of scope.
     Linker link(out, retract, rapid);
     if (link.input(in) == -1) return -1;
     in.close();

@@ -27,6 +27,11 @@ inline constexpr char kBodyPathTooLong[] = "ファイルパスが長すぎます
 inline constexpr int kErrWriteFailed = 47;
 inline constexpr char kBodyWriteFailed[] =
     "ファイルを最後まで書き込めませんでした。\n・ディスクの空き容量はありますか？";
+// An input that could not be read to its end (an I/O error) is a failure,
+// never a shorter result.
+inline constexpr int kErrReadFailed = 51;
+inline constexpr char kBodyReadFailed[] =
+    "NCファイルを最後まで読み込めませんでした。\n・ディスクやネットワークの接続に問題はありませんか？";
 // A value whose micrometre count does not fit a signed 32-bit integer.
 inline constexpr int kErrOutOfRange = 48;
 inline constexpr char kBodyOutOfRange[] = "変換後の値が範囲を超えています。";

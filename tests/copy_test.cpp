@@ -255,7 +255,7 @@ TEST(Copy, AFailedLinkDeletesTheCopiesOnlyWhenAsked) {
         EXPECT_EQ(copiesAtBox, (std::vector<bool>{true, deleteChoice != 1}));
         EXPECT_EQ(qtest::fileExists(c.file("1pc")), deleteChoice != 1);
         EXPECT_EQ(qtest::fileExists(c.file("2pc")), deleteChoice != 1);
-        EXPECT_TRUE(qtest::fileExists(c.file("pc")));  // what the link wrote stays
+        EXPECT_FALSE(qtest::fileExists(c.file("pc")));  // no part of a linked file is left
         EXPECT_FALSE(qtest::dialogShown());
         EXPECT_TRUE(qtest::controlsSensitive());
     }

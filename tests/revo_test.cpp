@@ -149,6 +149,7 @@ TEST_F(Revo, PlaneRule) {
         SCOPED_TRACE(c.in.back());
         boxes.clear();
         input(join(c.in, "\n"));
+        std::remove(dir.file("part_rm.ncd").c_str());  // the work file of the case before
         set(c.rot);
         EXPECT_EQ(RevoCpy(0, 0), c.box ? -1 : 1);
         EXPECT_EQ(boxes.texts(), c.box ? std::vector<std::string>{c.box} : std::vector<std::string>{});

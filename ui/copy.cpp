@@ -37,8 +37,10 @@ void RunCopy(const CopyRow& row) {
 
     for (int i = 0; i < n; ++i) {
         if (row.copy(i) < 0) {
-            // A run with a copy missing is of no use: its copies go whatever the choice.
-            DelCF(n, row.tag);
+            // A run with a copy missing is of no use: the copies it made go
+            // whatever the choice. Copy files of the higher numbers are an
+            // earlier run's output and stay.
+            DelCF(i, row.tag);
             EndRun(row.copyFailedError, kBodyInterrupted);
             return;
         }

@@ -93,6 +93,12 @@ int RunFrame(const FrameKind& kind, int index, int mode, LineRewriter& rewriter)
     NgOpe();
     filestate in;
     if (GetInFN(&in) == -1) return -1;
+    // The page's fields first: a field that is refused leaves every file
+    // as it was.
+    if (!rewriter.readParameters()) {
+        OkOpe();
+        return -1;
+    }
     OpenNc(&in);
     if (in.state != 1) {
         OkOpe();
@@ -125,8 +131,6 @@ int RunFrame(const FrameKind& kind, int index, int mode, LineRewriter& rewriter)
         OkOpe();
         return -1;
     };
-
-    rewriter.readParameters();
 
     const std::uint32_t step = in.size / 100 > 0 ? static_cast<std::uint32_t>(in.size / 100) : 1;
     // Counted lines left until the next progress point: a progress point is

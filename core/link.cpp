@@ -116,10 +116,16 @@ bool copyName(char (&name)[kNameBytes], const char* path, int k, const char* tag
 
 }  // namespace
 
+bool RetractHeight(long* um) {
+    double mm;
+    return FieldNumber(newvifi_013, "逃げZ高さ", FieldRule::Number, &mm) && AdjustInRange(mm, um);
+}
+
 int CombF(const char* tag, int count) {
     const WSCvariant pathText = newvifi_001->getProperty("labelString");
     const char* path = pathText.toString();
-    const long retract = Adjust(std::atof(newvifi_013->getProperty("labelString").toString()));
+    long retract;
+    if (!RetractHeight(&retract)) return -1;
     const bool rapid = newradi_014->getProperty("value").toLong() == 2;
 
     // Every name must fit whole before anything is opened: a cut name would

@@ -124,6 +124,25 @@ private:
     double a_, cos_, sin_;
 };
 
+// ---- Numbers typed into the window ------------------------------------------
+
+// A parameter field whose text is not wholly a number, and a scale factor of 0.
+inline constexpr int kErrFieldNotANumber = 53;
+inline constexpr int kErrFieldZero = 54;
+
+enum class FieldRule {
+    EmptyIsZero,  // pitches, rotation origin, mirror offset: an empty field is 0
+    Number,       // angle, retract height: a number is required
+    NonZero,      // scale factors: a number other than 0
+};
+// Reads the field's text as one number, blanks around it aside (a sign,
+// digits with at most one decimal point, an exponent), into *v. False after
+// a box that names the field (name, as its page shows it), or ERROR=48 for a
+// number beyond the range of a double.
+bool FieldNumber(WSCbase* field, const char* name, FieldRule rule, double* v);
+// FieldNumber of the X, Y and Z fields of a frame titled title.
+bool AxisFieldNumbers(WSCbase* const (&fields)[3], const char* title, FieldRule rule, double (&v)[3]);
+
 // ---- Input file, work files and the frame -----------------------------------
 
 struct filestate {
@@ -152,8 +171,9 @@ struct FrameKind {
 class LineRewriter {
 public:
     virtual ~LineRewriter() = default;
-    // Reads the page's parameters, once the work file exists.
-    virtual void readParameters() = 0;
+    // Reads the page's parameters, before any file is opened; false after
+    // a box that refuses one.
+    virtual bool readParameters() = 0;
     // Writes the rewritten form of one non-comment line to out, in place
     // where it can (TextFile::room), so that the line is not copied again.
     // 1: counted for the progress; 0: not counted; -1: failed, already reported.
@@ -172,6 +192,9 @@ int RevoCpy(int index, int mode);
 int SymmCpy(int index, int mode);
 int Figure(int format, point factors, const char* tag);
 int CombF(const char* tag, int count);
+// The retract height of the link in micrometres, from its field; false after
+// a box (not a number, or micrometres beyond the signed 32-bit range).
+bool RetractHeight(long* um);
 
 // The empty procedure of this unit.
 void qv(WSCbase*);

@@ -34,10 +34,11 @@ struct Modes {
 
 class Mirror : public LineRewriter {
 public:
-    void readParameters() override {
-        offset_ = std::atof(newvifi_019->getProperty("labelString").toString());
+    bool readParameters() override {
+        if (!FieldNumber(newvifi_019, "オフセット", FieldRule::EmptyIsZero, &offset_)) return false;
         const unsigned long plane = newradi_004->getProperty("value").toULong();
         plane_ = plane >= 1 && plane <= 3 ? &kPlanes[plane - 1] : nullptr;
+        return true;
     }
 
     int rewrite(strpoint& sp, TextFile& file) override {

@@ -35,6 +35,14 @@ void RunCopy(const CopyRow& row) {
         }
     }
 
+    // The link's retract height is checked before any copy is made, so that
+    // a refusal leaves every file as it was.
+    long retract;
+    if (!RetractHeight(&retract)) {
+        EndRun(row.copyFailedError, kBodyInterrupted);
+        return;
+    }
+
     for (int i = 0; i < n; ++i) {
         if (row.copy(i) < 0) {
             // A run with a copy missing is of no use: the copies it made go

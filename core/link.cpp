@@ -3,7 +3,6 @@
 // line turned into a retract move, its "M30" dropped; one "M30" and "%" end it.
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 #include "core/qv.h"
@@ -118,7 +117,7 @@ bool copyName(char (&name)[kNameBytes], const char* path, int k, const char* tag
 
 bool RetractHeight(long* um) {
     double mm;
-    return FieldNumber(newvifi_013, "逃げZ高さ", FieldRule::Number, &mm) && AdjustInRange(mm, um);
+    return FieldNumber(newvifi_013, kLabelRetract, FieldRule::Number, &mm) && AdjustInRange(mm, um);
 }
 
 int CombF(const char* tag, int count) {

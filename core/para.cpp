@@ -3,7 +3,6 @@
 // as whole micrometres, every other byte stays where it stands.
 #include <algorithm>
 #include <bit>
-#include <cstdlib>
 #include <vector>
 
 #include "core/ncword.h"
@@ -26,7 +25,7 @@ public:
 
     bool readParameters() override {
         WSCbase* const fields[3] = {newvifi_000, newvifi_003, newvifi_004};
-        if (!AxisFieldNumbers(fields, "距離・ピッチ", FieldRule::EmptyIsZero, pitch_)) return false;
+        if (!AxisFieldNumbers(fields, kTitlePitch, FieldRule::EmptyIsZero, pitch_)) return false;
         for (int a = 0; a < 3; ++a) {
             pitch_[a] *= copyNumber_;
             pitchWhole_[a] = ncword::wholeMicrometres(pitch_[a], &pitchUm_[a]);

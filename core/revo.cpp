@@ -3,7 +3,6 @@
 // copy number, together with its plane codes, arc directions and cutter
 // compensation sides.
 #include <cmath>
-#include <cstdlib>
 #include <optional>
 
 #include "core/block.h"
@@ -78,8 +77,8 @@ public:
     bool readParameters() override {
         WSCbase* const fields[3] = {newvifi_016, newvifi_017, newvifi_018};
         double angle;
-        if (!AxisFieldNumbers(fields, "回転軸の原点", FieldRule::EmptyIsZero, origin_) ||
-            !FieldNumber(newvifi_050, "角度", FieldRule::Number, &angle))
+        if (!AxisFieldNumbers(fields, kTitleOrigin, FieldRule::EmptyIsZero, origin_) ||
+            !FieldNumber(newvifi_050, kTitleAngle, FieldRule::Number, &angle))
             return false;
         const unsigned long axis = newradi_022->getProperty("value").toULong();
         axis_ = axis >= 1 && axis <= 3 ? &kAxes[axis - 1] : nullptr;

@@ -1,7 +1,6 @@
 // Mirror: reflects the NC file in the XY, ZX or YZ plane placed at the typed
 // offset, exchanging arc directions and cutter compensation sides where the
 // reflection reverses them.
-#include <cstdlib>
 
 #include "core/block.h"
 #include "core/qv.h"
@@ -35,7 +34,7 @@ struct Modes {
 class Mirror : public LineRewriter {
 public:
     bool readParameters() override {
-        if (!FieldNumber(newvifi_019, "オフセット", FieldRule::EmptyIsZero, &offset_)) return false;
+        if (!FieldNumber(newvifi_019, kTitleOffset, FieldRule::EmptyIsZero, &offset_)) return false;
         const unsigned long plane = newradi_004->getProperty("value").toULong();
         plane_ = plane >= 1 && plane <= 3 ? &kPlanes[plane - 1] : nullptr;
         return true;

@@ -11,7 +11,7 @@ namespace {
 int Scale() {
     WSCbase* const fields[3] = {newvifi_012, newvifi_024, newvifi_025};
     double f[3];
-    if (!AxisFieldNumbers(fields, "倍率", FieldRule::NonZero, f)) return -1;
+    if (!AxisFieldNumbers(fields, kTitleFactors, FieldRule::NonZero, f)) return -1;
     return Figure(0, point{f[0], f[1], f[2]}, "fig");
 }
 

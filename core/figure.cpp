@@ -157,7 +157,7 @@ public:
           factor_{factors.x, factors.y, factors.z},
           decimal_{decimalFactor(factors.x), decimalFactor(factors.y), decimalFactor(factors.z)} {}
 
-    void readParameters() override {}
+    bool readParameters() override { return true; }  // the caller passes the factors
 
     int rewrite(strpoint& sp, TextFile& out) override {
         const char* const s = ncword::lineText(sp, padded_);

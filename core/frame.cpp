@@ -93,6 +93,12 @@ int RunFrame(const FrameKind& kind, int index, int mode, LineRewriter& rewriter)
     NgOpe();
     filestate in;
     if (GetInFN(&in) == -1) return -1;
+    // The page's fields first: a field that is refused leaves every file
+    // as it was.
+    if (!rewriter.readParameters()) {
+        OkOpe();
+        return -1;
+    }
     OpenNc(&in);
     if (in.state != 1) {
         OkOpe();
@@ -106,8 +112,10 @@ int RunFrame(const FrameKind& kind, int index, int mode, LineRewriter& rewriter)
         std::snprintf(tag, sizeof tag, "%s", kind.moveTag);
     else
         copyTag(tag, index, kind.copyLetters);
+    // The work file gets its name only when complete: until then an earlier
+    // file of the name stays as it was, and no part of a file ever has it.
     TextFile out;
-    if (!CatExt(name, tag) || !out.open(name, TextFile::Write)) {
+    if (!CatExt(name, tag) || !out.open(name, TextFile::Replace)) {
         MBoxError(kind.createError, kBodyCannotCreate);
         in.file.close();
         OkOpe();
@@ -118,14 +126,11 @@ int RunFrame(const FrameKind& kind, int index, int mode, LineRewriter& rewriter)
     // controls are unlocked.
     auto fail = [&](int number, const char* body) {
         if (body) MBoxError(number, body);
-        out.close();
-        RemoveFile(name);
+        out.discard();
         in.file.close();
         OkOpe();
         return -1;
     };
-
-    rewriter.readParameters();
 
     const std::uint32_t step = in.size / 100 > 0 ? static_cast<std::uint32_t>(in.size / 100) : 1;
     // Counted lines left until the next progress point: a progress point is
@@ -152,6 +157,7 @@ int RunFrame(const FrameKind& kind, int index, int mode, LineRewriter& rewriter)
         }
     }
 
+    if (in.file.readFailed()) return fail(kErrReadFailed, kBodyReadFailed);
     newwork_000->setValue(100);
     if (!out.close()) return fail(kErrWriteFailed, kBodyWriteFailed);
     in.file.close();

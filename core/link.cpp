@@ -4,7 +4,6 @@
 // dropped; one "M30" and "%" end it.
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -153,6 +152,10 @@ private:
                 }
             }
         }
+        if (in.readFailed()) {
+            MBoxError(kErrReadFailed, kBodyReadFailed);
+            return -1;
+        }
         return 1;
     }
 
@@ -183,10 +186,16 @@ bool copyName(char (&name)[kNameBytes], const char* path, int k, const char* tag
 
 }  // namespace
 
+bool RetractHeight(long* um) {
+    double mm;
+    return FieldNumber(newvifi_013, kLabelRetract, FieldRule::Number, &mm) && AdjustInRange(mm, um);
+}
+
 int CombF(const char* tag, int count) {
     const WSCvariant pathText = newvifi_001->getProperty("labelString");
     const char* path = pathText.toString();
-    const long retract = Adjust(std::atof(newvifi_013->getProperty("labelString").toString()));
+    long retract;
+    if (!RetractHeight(&retract)) return -1;
     const bool rapid = newradi_014->getProperty("value").toLong() == 2;
 
     // Every name must fit whole before anything is opened: a cut name would
@@ -205,13 +214,14 @@ int CombF(const char* tag, int count) {
         MBoxError(15, "NCファイルが読めません。\n");
         return -1;
     }
+    // The linked file gets its name only when complete: a failure or a cancel
+    // discards it as the streams go out of scope, and an earlier linked file
+    // of the name stays as it was, so no part of a program can be run.
     TextFile out;
-    if (!out.open(linkedName, TextFile::Write)) {
+    if (!out.open(linkedName, TextFile::Replace)) {
         MBoxError(2, kBodyCannotCreate);
         return -1;
     }
-    // On a failure the linked file keeps what was written; the streams close
-    // as they go out of scope.
     Linker link(out, retract, rapid);
     if (link.input(in) == -1) return -1;
     in.close();

@@ -3,7 +3,6 @@
 // as whole micrometres, every other byte stays where it stands.
 #include <algorithm>
 #include <bit>
-#include <cstdlib>
 #include <vector>
 
 #include "core/ncword.h"
@@ -24,12 +23,14 @@ class ShiftRewriter : public LineRewriter {
 public:
     explicit ShiftRewriter(double copyNumber) : copyNumber_(copyNumber) {}
 
-    void readParameters() override {
+    bool readParameters() override {
         WSCbase* const fields[3] = {newvifi_000, newvifi_003, newvifi_004};
+        if (!AxisFieldNumbers(fields, kTitlePitch, FieldRule::EmptyIsZero, pitch_)) return false;
         for (int a = 0; a < 3; ++a) {
-            pitch_[a] = std::atof(fields[a]->getProperty("labelString").toString()) * copyNumber_;
+            pitch_[a] *= copyNumber_;
             pitchWhole_[a] = ncword::wholeMicrometres(pitch_[a], &pitchUm_[a]);
         }
+        return true;
     }
 
     int rewrite(strpoint& sp, TextFile& out) override {

@@ -27,6 +27,11 @@ inline constexpr char kBodyPathTooLong[] = "ファイルパスが長すぎます
 inline constexpr int kErrWriteFailed = 47;
 inline constexpr char kBodyWriteFailed[] =
     "ファイルを最後まで書き込めませんでした。\n・ディスクの空き容量はありますか？";
+// An input that could not be read to its end (an I/O error) is a failure,
+// never a shorter result.
+inline constexpr int kErrReadFailed = 51;
+inline constexpr char kBodyReadFailed[] =
+    "NCファイルを最後まで読み込めませんでした。\n・ディスクやネットワークの接続に問題はありませんか？";
 // A value whose micrometre count does not fit a signed 32-bit integer.
 inline constexpr int kErrOutOfRange = 48;
 inline constexpr char kBodyOutOfRange[] = "変換後の値が範囲を超えています。";
@@ -36,7 +41,7 @@ inline constexpr int kErrLinkPathTooLong = 49;
 inline constexpr int kErrTooManyCodes = 50;
 inline constexpr char kBodyTooManyCodes[] = "一行のGコードが多すぎます。";
 // The linking refuses a line that ends the program (M30, M02) and does more.
-inline constexpr int kErrLinkEndWithMore = 51;
+inline constexpr int kErrLinkEndWithMore = 55;
 
 // Make the five main controls insensitive / sensitive again, in the fixed order
 // menu bar, tab form, path field, "開く", "コピー時".
@@ -121,6 +126,25 @@ private:
     double a_, cos_, sin_;
 };
 
+// ---- Numbers typed into the window ------------------------------------------
+
+// A parameter field whose text is not wholly a number, and a scale factor of 0.
+inline constexpr int kErrFieldNotANumber = 53;
+inline constexpr int kErrFieldZero = 54;
+
+enum class FieldRule {
+    EmptyIsZero,  // pitches, rotation origin, mirror offset: an empty field is 0
+    Number,       // angle, retract height: a number is required
+    NonZero,      // scale factors: a number other than 0
+};
+// Reads the field's text as one number, blanks around it aside (a sign,
+// digits with at most one decimal point, an exponent), into *v. False after
+// a box that names the field (name, as its page shows it), or ERROR=48 for a
+// number beyond the range of a double.
+bool FieldNumber(WSCbase* field, const char* name, FieldRule rule, double* v);
+// FieldNumber of the X, Y and Z fields of a frame titled title.
+bool AxisFieldNumbers(WSCbase* const (&fields)[3], const char* title, FieldRule rule, double (&v)[3]);
+
 // ---- Input file, work files and the frame -----------------------------------
 
 struct filestate {
@@ -149,8 +173,9 @@ struct FrameKind {
 class LineRewriter {
 public:
     virtual ~LineRewriter() = default;
-    // Reads the page's parameters, once the work file exists.
-    virtual void readParameters() = 0;
+    // Reads the page's parameters, before any file is opened; false after
+    // a box that refuses one.
+    virtual bool readParameters() = 0;
     // Writes the rewritten form of one non-comment line to out, in place
     // where it can (TextFile::room), so that the line is not copied again.
     // 1: counted for the progress; 0: not counted; -1: failed, already reported.
@@ -169,6 +194,9 @@ int RevoCpy(int index, int mode);
 int SymmCpy(int index, int mode);
 int Figure(int format, point factors, const char* tag);
 int CombF(const char* tag, int count);
+// The retract height of the link in micrometres, from its field; false after
+// a box (not a number, or micrometres beyond the signed 32-bit range).
+bool RetractHeight(long* um);
 
 // The empty procedure of this unit.
 void qv(WSCbase*);

@@ -3,7 +3,6 @@
 // copy number, together with its plane codes, arc directions and cutter
 // compensation sides.
 #include <cmath>
-#include <cstdlib>
 #include <optional>
 
 #include "core/block.h"
@@ -60,8 +59,6 @@ Quarter QuarterOf(double turn) {
     }
 }
 
-double FieldNumber(WSCbase* field) { return std::atof(field->getProperty("labelString").toString()); }
-
 // The state that lasts from line to line.
 struct Modes {
     int distance = 90;
@@ -77,15 +74,18 @@ class Rotation : public LineRewriter {
 public:
     explicit Rotation(int index) : copyNumber_(index + 1) {}
 
-    void readParameters() override {
-        origin_[0] = FieldNumber(newvifi_016);
-        origin_[1] = FieldNumber(newvifi_017);
-        origin_[2] = FieldNumber(newvifi_018);
+    bool readParameters() override {
+        WSCbase* const fields[3] = {newvifi_016, newvifi_017, newvifi_018};
+        double angle;
+        if (!AxisFieldNumbers(fields, kTitleOrigin, FieldRule::EmptyIsZero, origin_) ||
+            !FieldNumber(newvifi_050, kTitleAngle, FieldRule::Number, &angle))
+            return false;
         const unsigned long axis = newradi_022->getProperty("value").toULong();
         axis_ = axis >= 1 && axis <= 3 ? &kAxes[axis - 1] : nullptr;
-        turn_ = Radian(TurnDegrees(FieldNumber(newvifi_050), copyNumber_));
+        turn_ = Radian(TurnDegrees(angle, copyNumber_));
         quarter_ = QuarterOf(turn_);
         pairTurn_ = PairTurn(turn_);
+        return true;
     }
 
     int rewrite(strpoint& sp, TextFile& out) override {

@@ -1,7 +1,6 @@
 // Mirror: reflects the NC file in the XY, ZX or YZ plane placed at the typed
 // offset, exchanging arc directions and cutter compensation sides where the
 // reflection reverses them.
-#include <cstdlib>
 
 #include "core/block.h"
 #include "core/qv.h"
@@ -34,10 +33,11 @@ struct Modes {
 
 class Mirror : public LineRewriter {
 public:
-    void readParameters() override {
-        offset_ = std::atof(newvifi_019->getProperty("labelString").toString());
+    bool readParameters() override {
+        if (!FieldNumber(newvifi_019, kTitleOffset, FieldRule::EmptyIsZero, &offset_)) return false;
         const unsigned long plane = newradi_004->getProperty("value").toULong();
         plane_ = plane >= 1 && plane <= 3 ? &kPlanes[plane - 1] : nullptr;
+        return true;
     }
 
     int rewrite(strpoint& sp, TextFile& file) override {

@@ -22,16 +22,17 @@ namespace {
 constexpr const char* kTags[] = {"pc", "rc", "sc", "pc"};
 
 // A retract height as typed, and its micrometres as the retract line writes
-// them: any text is read as millimetres, no number as 0, and a height past
-// the range of the written number is held at its end.
+// them, or the start of the box that refuses it before anything is written:
+// a text that is no number, or a height past the range of the written number.
 struct Height {
     const char* typed;
-    const char* micrometres;
+    const char* micrometres;  // null when refused
+    const char* refusal;
 };
 constexpr Height kHeights[] = {
-    {"50", "50000"},  {"50.0", "50000"},           {"-5", "-5000"},
-    {"abc", "0"},     {"0.0005", "1"},             {"1e12", "1000000000000000"},
-    {"-1e300", "-9223372036854775808"}, {"", "0"},
+    {"50", "50000", nullptr},         {"50.0", "50000", nullptr},  {"-5", "-5000", nullptr},
+    {"abc", nullptr, "ERROR=53\n"},  {" 0.0005 ", "1", nullptr},  {"1e12", nullptr, "ERROR=48\n"},
+    {"-1e300", nullptr, "ERROR=48\n"}, {"", nullptr, "ERROR=53\n"},
 };
 
 // The lines of a text file as a program reads them: up to a Ctrl-Z, each
@@ -136,7 +137,7 @@ bool AddPart(Linked& out, const std::string& file, int k, const std::string& ret
                 return false;
             }
         } else if (kind == Kind::EndWithMore) {
-            out.refusal = "ERROR=51\n";
+            out.refusal = "ERROR=55\n";
             return false;
         } else {
             out.text += line;
@@ -199,6 +200,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     fuzz::Check(fuzz::ReadFile(fuzz::InputPath()) == input, "the input file was changed");
     fuzz::Check(fuzz::ReadFile(copyPath) == copy, "the copy file was changed");
+    if (height.refusal) {
+        fuzz::Check(result == -1 && boxes.size() == 1 && BeginsWith(boxes[0], height.refusal),
+                    "a retract height that is no number or past the range was not refused in one box");
+        fuzz::Check(!fuzz::Exists(linkedPath), "a refused retract height left a linked file");
+        return 0;
+    }
     const std::string retract = std::string(rapid ? "G00" : "") + "Z" + height.micrometres + "\n";
     const Linked expected = Expected(input, copy, count, retract);
     const std::string want = Stored(expected.text);
@@ -213,8 +220,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const bool cancelled = cancels && BeginsWith(boxes[0], "ERROR=29\n");
     fuzz::Check(cancelled || (!expected.refusal.empty() && BeginsWith(boxes[0], expected.refusal)),
                 "a failure other than the refusal the rules call for");
-    // What a failed link leaves is what came before the failure.
-    if (fuzz::Exists(linkedPath))
-        fuzz::Check(BeginsWith(want, fuzz::ReadFile(linkedPath)), "a failed link left other text than came before");
+    // A failed or cancelled link leaves no linked file, not even a part of one.
+    fuzz::Check(!fuzz::Exists(linkedPath), "a failed link left a linked file");
     return 0;
 }

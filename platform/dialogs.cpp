@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QProgressBar>
@@ -25,7 +26,10 @@ public:
         widget_ = new Hosted<QDialog>(owner, dialogParent(owner));
     }
     bool isTopLevel() const override { return true; }
+    // The chosen path: as the file system names it, and in Shift-JIS.
+    void choose(std::string_view localPath) { held = localPathToSjis(localPath, &chosen); }
     std::string chosen;
+    bool held = true;
 };
 
 // "nc,ncd" → "*.nc *.ncd".
@@ -108,7 +112,7 @@ long WSCfileSelect::popup() {
     if (auto& responder = ws::fileDialogResponder()) {
         std::string path;
         long rc = responder(dir, path);
-        if (rc == 1) peer.chosen = path;
+        if (rc == 1) peer.choose(path);
         return rc;
     }
     QFileDialog dialog(ws::dialogParent(this), ws::fromSjis(impl()->text("titleString")));
@@ -118,13 +122,16 @@ long WSCfileSelect::popup() {
     QString filter = ws::filterOf(impl()->text("maskFileName"));
     if (!filter.isEmpty()) dialog.setNameFilter(filter);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return 0;
-    peer.chosen = ws::localPathToSjis(dialog.selectedFiles().first());
+    const QByteArray local = QFile::encodeName(dialog.selectedFiles().first());
+    peer.choose(std::string_view(local.constData(), static_cast<std::size_t>(local.size())));
     return 1;
 }
 
 WSCstring WSCfileSelect::getFileName() {
     return WSCstring(static_cast<ws::FileSelectPeer&>(impl()->peer()).chosen);
 }
+
+bool WSCfileSelect::fileNameHeld() { return static_cast<ws::FileSelectPeer&>(impl()->peer()).held; }
 
 void WSCworkingDialog::setValue(unsigned short value) {
     ws::WorkingWidget* dialog = ws::workingOf(this);

@@ -91,6 +91,11 @@ std::string sjisToLocalPath(std::string_view sjisPath) {
     return std::string(local.constData(), static_cast<size_t>(local.size()));
 }
 
-std::string localPathToSjis(const QString& path) { return toSjis(path); }
+bool localPathToSjis(std::string_view localPath, std::string* sjis) {
+    *sjis = toSjis(QFile::decodeName(QByteArray(localPath.data(), static_cast<qsizetype>(localPath.size()))));
+    if (sjisToLocalPath(*sjis) == localPath) return true;
+    sjis->clear();
+    return false;
+}
 
 }  // namespace ws

@@ -22,6 +22,10 @@ int charOfSjisOffset(const QString& text, int byteOffset);
 
 // File system paths: Shift-JIS bytes to the local (UTF-8) encoding and back.
 std::string sjisToLocalPath(std::string_view sjisPath);
-std::string localPathToSjis(const QString& path);
+// The Shift-JIS form of a local path into *sjis; false, with *sjis empty,
+// when it would not name the same file again: a character that Shift-JIS
+// lacks, or bytes that are no text in the local encoding. Nothing is ever
+// put in a character's place, which could name another file.
+bool localPathToSjis(std::string_view localPath, std::string* sjis);
 
 }  // namespace ws

@@ -35,7 +35,8 @@ void setMessageBoxResponder(BoxResponder responder);
 using ProgressObserver = std::function<bool(unsigned short value)>;
 void setProgressObserver(ProgressObserver observer);
 
-// Called by WSCfileSelect::popup with its "dirName"; sets chosenPath (Shift-JIS)
+// Called by WSCfileSelect::popup with its "dirName" (Shift-JIS); sets
+// chosenPath as the file system names the file (the local encoding, UTF-8)
 // and returns the popup result.
 using FileDialogResponder = std::function<long(const std::string& dirName, std::string& chosenPath)>;
 void setFileDialogResponder(FileDialogResponder responder);

@@ -32,10 +32,13 @@ struct TextFile::Impl {
     size_t begin = 0, end = 0;
     long bufOffset = 0;
     bool atEnd = false;  // end of file, Ctrl-Z or read error
+    bool readError = false;
     const char* lineBytes = nullptr;  // see TextFile::lineBytes
     long fileSize = 0;
     // Write: buf[0, end) waits to be written.
     bool failed = false;
+    // Replace: the file being written, and the name it gets when complete.
+    std::string tempPath, finalPath;
 
     // Keeps the unread bytes, moved to the front, and reads more after them;
     // false when nothing more could be read.
@@ -53,6 +56,7 @@ struct TextFile::Impl {
             ssize_t n = ::read(fd, buf.data() + end, buf.size() - kBufferSlack - end);
             if (n < 0 && errno == EINTR) continue;
             if (n <= 0) {
+                readError = n < 0;
                 atEnd = true;
                 return false;
             }
@@ -94,26 +98,68 @@ struct TextFile::Impl {
     }
 };
 
+namespace {
+
+// The file opened for reading when it is a regular file, else -1; its size
+// into *size. O_NONBLOCK: a FIFO of the name is refused at once rather than
+// waited on for a writer.
+int openRegular(const std::string& local, long* size) {
+    const int fd = ::open(local.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return -1;
+    struct stat st;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return -1;
+    }
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    *size = static_cast<long>(st.st_size);
+    return fd;
+}
+
+// A new file in the folder of local, for writing, under a name of its own
+// (into *temp) that ends in ".tmp"; -1 when local names something that is
+// not a regular file or a file that may not be written, as creating it in
+// place would fail. O_EXCL: an existing file is never taken over.
+int createBeside(const std::string& local, std::string* temp) {
+    struct stat st;
+    if (stat(local.c_str(), &st) == 0 && (!S_ISREG(st.st_mode) || access(local.c_str(), W_OK) != 0)) return -1;
+    const std::size_t slash = local.rfind('/');
+    const std::string folder = slash == std::string::npos ? "" : local.substr(0, slash + 1);
+    static unsigned made = 0;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        *temp = folder + ".quolvane-" + std::to_string(getpid()) + "-" + std::to_string(++made) + ".tmp";
+        const int fd = ::open(temp->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
+}
+
+}  // namespace
+
 TextFile::TextFile() : impl_(new Impl) {}
 
 TextFile::~TextFile() {
-    close();
+    discard();
     delete impl_;
 }
 
 bool TextFile::open(const char* path, Mode mode) {
     close();
     *impl_ = Impl();
-    std::string local = ws::sjisToLocalPath(path ? path : "");
-    int flags = mode == Read ? O_RDONLY : (O_WRONLY | O_CREAT | O_TRUNC);
-    int fd = ::open(local.c_str(), flags | O_CLOEXEC, 0666);
+    const std::string local = ws::sjisToLocalPath(path ? path : "");
+    int fd = -1;
+    switch (mode) {
+    case Read: fd = openRegular(local, &impl_->fileSize); break;
+    case Write: fd = ::open(local.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666); break;
+    case Replace:
+        fd = createBeside(local, &impl_->tempPath);
+        if (fd >= 0) impl_->finalPath = local;
+        else impl_->tempPath.clear();
+        break;
+    }
     if (fd < 0) return false;
     impl_->fd = fd;
-    impl_->mode = mode;
-    if (mode == Read) {
-        struct stat st;
-        impl_->fileSize = fstat(fd, &st) == 0 ? static_cast<long>(st.st_size) : 0;
-    }
+    impl_->mode = mode == Read ? Read : Write;
     return true;
 }
 
@@ -151,6 +197,8 @@ bool TextFile::readLine(std::string& line) {
         return true;
     }
 }
+
+bool TextFile::readFailed() const { return impl_->readError; }
 
 const char* TextFile::lineBytes() const { return impl_->lineBytes; }
 
@@ -242,7 +290,32 @@ bool TextFile::close() {
     if (m.mode == Write) ok = m.flush();
     if (::close(m.fd) != 0) ok = false;
     m.fd = -1;
-    return ok && !m.failed;
+    ok = ok && !m.failed;
+    if (!m.tempPath.empty()) {
+        // rename(2) replaces the name in one step: a reader of the name sees
+        // the earlier file or the complete new one, never a part.
+        if (ok) ok = ::rename(m.tempPath.c_str(), m.finalPath.c_str()) == 0;
+        if (!ok) ::unlink(m.tempPath.c_str());
+        m.tempPath.clear();
+    }
+    return ok;
 }
 
-int RemoveFile(const char* path) { return std::remove(ws::sjisToLocalPath(path ? path : "").c_str()); }
+void TextFile::discard() {
+    Impl& m = *impl_;
+    if (m.tempPath.empty()) {
+        close();
+        return;
+    }
+    ::close(m.fd);
+    m.fd = -1;
+    ::unlink(m.tempPath.c_str());
+    m.tempPath.clear();
+}
+
+int RemoveFile(const char* path) {
+    const std::string local = ws::sjisToLocalPath(path ? path : "");
+    struct stat st;
+    if (stat(local.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return -1;
+    return ::unlink(local.c_str());
+}

@@ -3,7 +3,8 @@
 // Reading turns CR LF (or a lone LF) into one '\n' and stops at a Ctrl-Z
 // byte; writing turns every '\n' into CR LF. Sizes and positions count the
 // bytes as stored. Paths are Shift-JIS bytes, converted for the file system
-// here and nowhere else.
+// here and nowhere else. Only regular files are read or removed: a folder or
+// a device of the name counts as no file.
 #pragma once
 
 #include <cstddef>
@@ -11,20 +12,29 @@
 
 class TextFile {
 public:
-    enum Mode { Read, Write };
+    // Replace writes a new file under a temporary name in the path's folder
+    // (a name that ends in ".tmp", which no work-file name does); close gives
+    // it the path's name, replacing any file of that name, only when every
+    // byte was written and the file closed. Until then, and after a failure,
+    // an earlier file of the name stays as it was.
+    enum Mode { Read, Write, Replace };
     TextFile();
-    ~TextFile();  // closes
+    ~TextFile();  // closes; a Replace file not yet closed is discarded
     TextFile(const TextFile&) = delete;
     TextFile& operator=(const TextFile&) = delete;
 
-    // Opens for reading, or creates (truncating) for writing.
+    // Opens a regular file for reading, or creates (truncating) for writing,
+    // or starts a replacement (Replace fails when the path names something
+    // that is not a regular file, or a file that may not be written).
     bool open(const char* path, Mode mode);
     bool isOpen() const;
 
     // Reads one whole line, whatever its length, with its '\n' if it has one,
     // into line (replacing its content). False at the end of the input or on
-    // a read error, with nothing read.
+    // a read error, with nothing read; readFailed tells the two apart.
     bool readLine(std::string& line);
+    // A read failed (an I/O error): the input ended before its end.
+    bool readFailed() const;
     // The line that the last readLine gave, where it stands in the read
     // buffer, when it ends with a line break and was found there whole: its
     // text byte for byte, then CR LF or LF, and at least kReadAhead bytes
@@ -52,13 +62,16 @@ public:
     char* room(char* w, std::size_t n);
     bool commit(const char* w);
     bool failed() const;  // a write has failed
-    // False when a write or the close itself failed (full disk, I/O error).
+    // False when a write or the close itself failed (full disk, I/O error),
+    // or a Replace file could not be given its name; such a file is gone.
     bool close();
+    // Closes; a Replace file is removed without ever having had its name.
+    void discard();
 
 private:
     struct Impl;
     Impl* impl_;
 };
 
-// Removes the file; 0 on success, as remove() does.
+// Removes the file when it is a regular file; 0 on success, as remove() does.
 int RemoveFile(const char* path);

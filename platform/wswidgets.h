@@ -98,8 +98,12 @@ class WSCfileSelect : public WSCbaseDialog {
 public:
     WSCfileSelect(WSCbase* parent, const char* instanceName);
     long popup() override;
-    // Full path of the file chosen by the last popup() that returned 1.
+    // Full path of the file chosen by the last popup() that returned 1, in
+    // Shift-JIS; empty when Shift-JIS cannot hold it.
     WSCstring getFileName();
+    // False when the last file chosen has a path that Shift-JIS cannot hold
+    // (a character it lacks): no Shift-JIS text names that file.
+    bool fileNameHeld();
 };
 
 // Progress dialog with a message line, a bar and a cancel button that hides

@@ -213,12 +213,15 @@ TEST(Copy, AFailedCopyRemovesTheCopiesMadeAndLinksNothing) {
         SCOPED_TRACE(row.name);
         Case c(qtest::kPart, 0);
         if (row.missingInput) qtest::setText(newvifi_001, c.dir.file("none.nc"));
+        // Copy 4 of an earlier run: this run failed before it, so it stays.
+        const std::string earlier = "part_4" + std::string(row.button.tag) + ".ncd";
+        qtest::writeFile(c.dir.file(earlier), "earlier");
         Boxes boxes;
         RunWatch watch(boxes);
         bool copy3Seen = false;
         watch.cancelWhen = [&](unsigned short value) {
             if (watch.runsStarted == 3 && value != 0) {
-                copy3Seen = c.files().size() == 4;  // the input, copies 1 and 2, copy 3 under way
+                copy3Seen = c.files().size() == 5;  // the input, copies 1 and 2, copy 3 under way, copy 4
                 return true;
             }
             return false;
@@ -229,7 +232,7 @@ TEST(Copy, AFailedCopyRemovesTheCopiesMadeAndLinksNothing) {
         if (!row.missingInput) {
             EXPECT_TRUE(copy3Seen);
         }
-        EXPECT_EQ(c.files(), std::vector<std::string>{"part.nc"});
+        EXPECT_EQ(c.files(), (std::vector<std::string>{"part.nc", earlier}));
         expectClosed(watch);
     }
 }
@@ -255,7 +258,7 @@ TEST(Copy, AFailedLinkDeletesTheCopiesOnlyWhenAsked) {
         EXPECT_EQ(copiesAtBox, (std::vector<bool>{true, deleteChoice != 1}));
         EXPECT_EQ(qtest::fileExists(c.file("1pc")), deleteChoice != 1);
         EXPECT_EQ(qtest::fileExists(c.file("2pc")), deleteChoice != 1);
-        EXPECT_TRUE(qtest::fileExists(c.file("pc")));  // what the link wrote stays
+        EXPECT_FALSE(qtest::fileExists(c.file("pc")));  // no part of a linked file is left
         EXPECT_FALSE(qtest::dialogShown());
         EXPECT_TRUE(qtest::controlsSensitive());
     }

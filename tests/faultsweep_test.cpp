@@ -2,8 +2,9 @@
 // move and copy procedure as the user starts them, from their buttons: a
 // cancel at each progress point, a folder that cannot be written, a name
 // taken by a folder, the input or a copy gone between two copies, and a
-// really full disk. After each run the input is byte-identical, no work or
-// copy file is left that may not be, the boxes came in their order, the
+// really full disk. After each run the input is byte-identical, no work,
+// copy or linked file is left that may not be (no partial one at all, since
+// each gets its name only when complete), the boxes came in their order, the
 // progress dialog is hidden and the five main controls are sensitive.
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -83,7 +84,7 @@ void setPages() {
 
 // One progress update as the run made it: its value, the transformation
 // under way (counted by their first update, 0), and whether the linking had
-// begun (the linked file exists).
+// begun (the last copy's closing update, 100, has passed).
 struct Update {
     unsigned short value;
     int run;
@@ -108,16 +109,17 @@ using Hook = std::function<bool(std::size_t index, const Update& update)>;
 Outcome run(const Proc& p, const std::string& folder, const Hook& hook = {}) {
     const std::string input = folder + "/part.nc";
     const std::string before = qtest::readFile(input);
-    const std::string linked = folder + "/" + workName(p);
     setPages();
     qtest::setText(newvifi_001, input);
 
     Outcome out;
     qtest::Boxes boxes;
     int runs = 0;
+    bool copiesDone = false;
     wstest::setProgressObserver([&](unsigned short value) {
         if (value == 0) ++runs;
-        const Update u{value, runs, p.copies > 0 && qtest::fileExists(linked)};
+        const Update u{value, runs, copiesDone};
+        if (p.copies > 0 && runs == p.copies && value == 100) copiesDone = true;
         out.updates.push_back(u);
         return hook && hook(out.updates.size() - 1, u);
     });
@@ -216,16 +218,21 @@ TEST_F(FaultSweep, CancelAtEveryProgressPoint) {
             const bool linkStops =
                 (p.copies && pt.copy == copies && pt.last) || (pt.part > 0 && (!pt.last || pt.part < copies));
 
-            const Outcome o = run(p, folderWithInput(p), [&](std::size_t i, const Update&) { return i == at; });
+            // The work file, or the linked file, of an earlier run.
+            const std::string folder = folderWithInput(p);
+            qtest::writeFile(folder + "/" + workName(p), "earlier");
+            const Outcome o = run(p, folder, [&](std::size_t i, const Update&) { return i == at; });
             EXPECT_TRUE(o.inputKept);
             expectClosed(o);
-            if (transformationStops) {
-                EXPECT_EQ(o.boxes, (Texts{err(p.cancelError, kCancelled), err(p.failError, kInterrupted)}));
-                EXPECT_EQ(o.files, Files{"part.nc"});
-            } else if (linkStops) {
-                EXPECT_EQ(o.boxes, (Texts{err(29, kCancelled), err(p.linkFailError, kLinkFailed)}));
-                // What the link wrote stays; the copies go, as chosen.
+            if (transformationStops || linkStops) {
+                if (transformationStops)
+                    EXPECT_EQ(o.boxes, (Texts{err(p.cancelError, kCancelled), err(p.failError, kInterrupted)}));
+                else
+                    EXPECT_EQ(o.boxes, (Texts{err(29, kCancelled), err(p.linkFailError, kLinkFailed)}));
+                // The partial file goes, the earlier one stays as it was; the
+                // copies go, as chosen.
                 EXPECT_EQ(o.files, (Files{"part.nc", workName(p)}));
+                EXPECT_EQ(o.contents.at(workName(p)), "earlier");
             } else {
                 EXPECT_EQ(o.boxes, Texts{kDone});
                 EXPECT_EQ(o.contents, done.contents);
@@ -346,7 +353,8 @@ TEST_F(FaultSweep, InputOrCopyGoneBetweenCopies) {
         if (!p.copies) continue;
         SCOPED_TRACE(p.name);
         const std::vector<Point> points = pointsOf(clean(p).updates);
-        // The closing update of copy k: the copy is written, the next step not begun.
+        // The closing update of copy k: the copy is written, the next step not
+        // begun (the copy gets its name just after this update).
         auto afterCopy = [&](int k) {
             for (std::size_t i = 0; i < points.size(); ++i)
                 if (points[i].copy == k && points[i].last) return i;
@@ -364,15 +372,16 @@ TEST_F(FaultSweep, InputOrCopyGoneBetweenCopies) {
             // The link cannot open the input: no linked file, the copies deleted as chosen.
             {"input gone before the link", p.copies, "part.nc",
              {err(15, kLinkCannotRead), err(p.linkFailError, kLinkFailed)}, {}},
-            // The link stops at the missing copy; what it wrote stays.
-            {"copy 1 gone before the link", p.copies, copyName(p, 1),
-             {err(11, kNotFound), err(1, kCopyCannotRead), err(p.linkFailError, kLinkFailed)},
-             {"part.nc", workName(p)}},
         };
-        if (p.copies > 1)
+        if (p.copies > 1) {
+            // The link stops at the missing copy; what it wrote goes.
+            rows.push_back({"copy 1 gone before the link", p.copies, copyName(p, 1),
+                            {err(11, kNotFound), err(1, kCopyCannotRead), err(p.linkFailError, kLinkFailed)},
+                            {"part.nc"}});
             // Copy 2 cannot open the input: the copies made are removed, nothing linked.
             rows.push_back({"input gone between copies 1 and 2", 1, "part.nc",
                             {err(11, kNotFound), err(p.failError, kInterrupted)}, {}});
+        }
         for (const Row& row : rows) {
             SCOPED_TRACE(row.what);
             const std::string folder = folderWithInput(p);
@@ -396,8 +405,8 @@ TEST_F(FaultSweep, InputOrCopyGoneBetweenCopies) {
 // ---- A full disk ----------------------------------------------------------------
 
 // The disk fills up while a work file or the linked file is being written:
-// the write error is reported, a partial work file removed, a partial linked
-// file kept, and the run ends with its own failure text.
+// the write error is reported, the partial work or linked file removed, and
+// the run ends with its own failure text.
 TEST_F(FaultSweep, AFullDisk) {
     {
         SmallDisk probe(dir.file("probe"));
@@ -436,13 +445,11 @@ TEST_F(FaultSweep, AFullDisk) {
                 return false;
             });
             ASSERT_TRUE(filled);
-            if (row.link) {
+            if (row.link)
                 EXPECT_EQ(o.boxes, (Texts{err(47, kWriteFailed), err(p.linkFailError, kLinkFailed)}));
-                EXPECT_EQ(o.files, (Files{"part.nc", workName(p)}));
-            } else {
+            else
                 EXPECT_EQ(o.boxes, (Texts{err(47, kWriteFailed), err(p.failError, kInterrupted)}));
-                EXPECT_EQ(o.files, Files{"part.nc"});
-            }
+            EXPECT_EQ(o.files, Files{"part.nc"});
             EXPECT_TRUE(o.inputKept);
             expectClosed(o);
         }

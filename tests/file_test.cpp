@@ -69,8 +69,10 @@ TEST(File, ChosenPathFillsThePathFieldWithin255Bytes) {
         {"/work/part.nc", "/work/part.nc"},
         {dir + std::string(255 - dir.size(), 'a'), dir + std::string(255 - dir.size(), 'a')},
         {dir + std::string(256 - dir.size(), 'a'), kTooLong},
-        // A double-byte character counts two bytes: 256 in all.
-        {dir + std::string(254 - dir.size(), 'a') + "あ", kTooLong},
+        // A double-byte character counts two bytes: 256 in all ("あ", as the
+        // file system names it in UTF-8).
+        {dir + std::string(254 - dir.size(), 'a') + "\xE3\x81\x82", kTooLong},
+        {"/work/\xE3\x81\x82.nc", "/work/あ.nc"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.chosen.size());
@@ -81,6 +83,35 @@ TEST(File, ChosenPathFillsThePathFieldWithin255Bytes) {
             open();
             EXPECT_EQ(qtest::text(newvifi_001), row.field);
             EXPECT_TRUE(boxes.calls().empty());
+            EXPECT_TRUE(qtest::controlsSensitive());
+        }
+    }
+}
+
+// A file whose path Shift-JIS cannot hold is refused with a box and the path
+// field keeps its text; no "?" stands in for the character, which would name
+// another file (here one that exists).
+TEST(File, PathThatShiftJisCannotHoldIsRefused) {
+    const char kNotSjis[] =
+        "ERROR=52\nファイルパスに使えない文字があります。\n・Shift-JISにない文字がファイル名やフォルダ名に入っていませんか？";
+    qtest::TempDir dir;
+    qtest::writeFile(dir.file("a?.nc"), "G00X1.\n");
+    const std::string rows[] = {
+        dir.file("a\xF0\x9F\x98\x80.nc"),  // an emoji
+        dir.file("a\xE2\x9C\x93.nc"),       // a check mark
+        dir.file("a\xE3\x80\x9C.nc"),       // the wave dash, which Shift-JIS gives back as a full-width tilde
+        dir.file("a\xFF.nc"),                 // a byte that is no UTF-8 text
+        "/caf\xC3\xA9/a.nc",                 // in a folder's name
+    };
+    for (const std::string& chosen : rows) {
+        SCOPED_TRACE(chosen);
+        for (auto open : {openByButton, openByMenu}) {
+            qtest::setText(newvifi_001, "C:/old/a.nc");
+            Boxes boxes;
+            Dialog dialog(chosen, 1);
+            open();
+            EXPECT_EQ(boxes.texts(), std::vector<std::string>{kNotSjis});
+            EXPECT_EQ(qtest::text(newvifi_001), "C:/old/a.nc");
             EXPECT_TRUE(qtest::controlsSensitive());
         }
     }

@@ -52,6 +52,20 @@ TEST_F(Frame, FailuresCleanUpAndUnlock) {
          "ERROR=10\nファイルパスが長すぎます。"},
         {"missing input", kInput, [](const qtest::TempDir& d) { qtest::setText(newvifi_001, d.file("none.nc")); },
          "ERROR=11\nNCファイルが見つかりません。"},
+        // Only a regular file is an NC file: a folder or a FIFO is refused at
+        // once, as a missing file is (a FIFO is not waited on for a writer).
+        {"a folder as input", kInput,
+         [](const qtest::TempDir& d) {
+             mkdir(d.file("folder.nc").c_str(), 0755);
+             qtest::setText(newvifi_001, d.file("folder.nc"));
+         },
+         "ERROR=11\nNCファイルが見つかりません。"},
+        {"a FIFO as input", kInput,
+         [](const qtest::TempDir& d) {
+             mkfifo(d.file("fifo.nc").c_str(), 0644);
+             qtest::setText(newvifi_001, d.file("fifo.nc"));
+         },
+         "ERROR=11\nNCファイルが見つかりません。"},
         {"work file cannot be created", kInput,
          [](const qtest::TempDir& d) { mkdir(d.file("part_pm.ncd").c_str(), 0755); },
          std::string("ERROR=9\n") + kBodyCannotCreate},
@@ -80,6 +94,21 @@ TEST_F(Frame, FailuresCleanUpAndUnlock) {
     }
 }
 
+// A read error on the way is no end of the input: the run fails with its
+// own box and keeps no shortened work file (reading /proc/self/mem from its
+// start fails with an I/O error).
+TEST_F(Frame, ReadErrorFailsTheRunAndKeepsTheEarlierWorkFile) {
+    ASSERT_EQ(symlink("/proc/self/mem", dir.file("part.nc").c_str()), 0);
+    qtest::setText(newvifi_001, dir.file("part.nc"));
+    qtest::writeFile(dir.file("part_pm.ncd"), "earlier");
+    EXPECT_EQ(ParaCpy(0, 0), -1);
+    EXPECT_EQ(boxes.texts(), std::vector<std::string>{"ERROR=51\nNCファイルを最後まで読み込めませんでした。\n"
+                                                      "・ディスクやネットワークの接続に問題はありませんか？"});
+    EXPECT_EQ(qtest::listDir(dir.path()), (std::vector<std::string>{"part.nc", "part_pm.ncd"}));
+    EXPECT_EQ(output("part_pm.ncd"), "earlier");
+    EXPECT_TRUE(qtest::controlsSensitive());
+}
+
 TEST_F(Frame, PathOf240BytesIsAccepted) {
     const std::string p = pathOfLength(dir, 240);
     qtest::writeFile(p, "G01X1.\n");
@@ -88,26 +117,27 @@ TEST_F(Frame, PathOf240BytesIsAccepted) {
     EXPECT_EQ(qtest::readFile(p.substr(0, p.size() - 3) + "_pm.ncd"), "G01X1000\r\n");
 }
 
-// A full disk: the run fails like a cancel and leaves no partial file (the
-// work file's name is a link to /dev/full, where every write fails).
-TEST_F(Frame, WriteErrorFailsTheRunAndRemovesTheWorkFile) {
+// A full disk, at a write on the way or only at the close: the run fails
+// like a cancel, leaves no partial file, and an earlier work file of the
+// name stays as it was.
+TEST_F(Frame, WriteErrorFailsTheRunAndKeepsTheEarlierWorkFile) {
     std::string lines;
-    for (int i = 0; i < 3000; ++i) lines += "G01X1.Y2.Z3.\n";
-    const std::string in = input(lines);
-    ASSERT_EQ(symlink("/dev/full", dir.file("part_pm.ncd").c_str()), 0);
-    EXPECT_EQ(ParaCpy(0, 0), -1);
-    EXPECT_EQ(boxes.texts(), std::vector<std::string>{kWriteFailed});
-    EXPECT_EQ(qtest::listDir(dir.path()), std::vector<std::string>{"part.nc"});
-    EXPECT_EQ(qtest::readFile(in), lines);
-    EXPECT_TRUE(qtest::controlsSensitive());
-}
-
-TEST_F(Frame, WriteErrorOfAShortFileShowsAtClose) {
-    input("G01X1.\n");
-    ASSERT_EQ(symlink("/dev/full", dir.file("part_pm.ncd").c_str()), 0);
-    EXPECT_EQ(ParaCpy(0, 0), -1);
-    EXPECT_EQ(boxes.texts(), std::vector<std::string>{kWriteFailed});
-    EXPECT_EQ(qtest::listDir(dir.path()), std::vector<std::string>{"part.nc"});
+    for (int i = 0; i < 20000; ++i) lines += "G01X1.Y2.Z3.\n";  // written: more than the write buffer
+    for (const std::string& in : {lines, std::string("G01X1.\n")}) {
+        SCOPED_TRACE(in.size());
+        boxes.clear();
+        input(in);
+        qtest::writeFile(dir.file("part_pm.ncd"), "earlier");
+        {
+            qtest::FileSizeLimit full(4);
+            EXPECT_EQ(ParaCpy(0, 0), -1);
+        }
+        EXPECT_EQ(boxes.texts(), std::vector<std::string>{kWriteFailed});
+        EXPECT_EQ(qtest::listDir(dir.path()), (std::vector<std::string>{"part.nc", "part_pm.ncd"}));
+        EXPECT_EQ(output("part_pm.ncd"), "earlier");
+        EXPECT_EQ(output("part.nc"), in);
+        EXPECT_TRUE(qtest::controlsSensitive());
+    }
 }
 
 TEST_F(Frame, SuccessLeavesDialogShownAndControlsLocked) {
@@ -220,8 +250,10 @@ TEST_F(Frame, DelCFRemovesTheCopyFilesOfItsTag) {
     input("");
     for (const char* name : {"part_1pc.ncd", "part_3pc.ncd", "part_4pc.ncd", "part_1rc.ncd"})
         qtest::writeFile(dir.file(name), "x");
-    DelCF(3, "pc");  // copy 2 is missing: passed over
-    EXPECT_EQ(qtest::listDir(dir.path()), (std::vector<std::string>{"part.nc", "part_1rc.ncd", "part_4pc.ncd"}));
+    mkdir(dir.file("part_2pc.ncd").c_str(), 0755);  // an empty folder of a copy's name: not a copy file
+    DelCF(3, "pc");
+    EXPECT_EQ(qtest::listDir(dir.path()),
+              (std::vector<std::string>{"part.nc", "part_1rc.ncd", "part_2pc.ncd", "part_4pc.ncd"}));
     DelCF(0, "rc");
     EXPECT_TRUE(exists("part_1rc.ncd"));
     EXPECT_TRUE(boxes.texts().empty());

@@ -8,7 +8,7 @@
 
 namespace {
 
-const std::string kEndWithMore = "ERROR=51\nM30またはM02と同じ行にほかの指令があります。\n結合できません。";
+const std::string kEndWithMore = "ERROR=55\nM30またはM02と同じ行にほかの指令があります。\n結合できません。";
 
 class Link : public NcTest {
 protected:
@@ -60,7 +60,8 @@ TEST_F(Link, LineTable) {
         {"a line with % behind its first character", "(50%)\n", 0, "50", 2, "(50%)\nM30\n%\n"},
         {"height 50.0, speed 1", "%\n%\n", 0, "50.0", 1, "%\n(Start_Copy_Original)\nZ50000\n(End_Copy_Original)\nM30\n%\n"},
         {"height -5", "%\n%\n", 0, "-5", 2, "%\n(Start_Copy_Original)\nG00Z-5000\n(End_Copy_Original)\nM30\n%\n"},
-        {"height not a number", "%\n%\n", 0, "abc", 3, "%\n(Start_Copy_Original)\nZ0\n(End_Copy_Original)\nM30\n%\n"},
+        {"height at the end of the range, speed 3", "%\n%\n", 0, " 2147483.647 ", 3,
+         "%\n(Start_Copy_Original)\nZ2147483647\n(End_Copy_Original)\nM30\n%\n"},
         {"lines after the second %", "%\nA\n%\nT\n", 0, "1", 2,
          "%\n(Start_Copy_Original)\nA\nG00Z1000\n(End_Copy_Original)\nT\nM30\n%\n"},
         {"a long line with % at byte 254", "N1" + pad + "%M3\n", 0, "50", 2, "N1" + pad + "%M3\nM30\n%\n"},
@@ -136,8 +137,8 @@ TEST_F(Link, NumberedProgramRunsEveryCopy) {
                              "(Start_Copy_2)\nN10G00X2000\nM30\n%\n"));
 }
 
-// Each refusal: its boxes, -1; the linked file keeps what was written and
-// the input and copies stay as they were.
+// Each refusal: its boxes, -1; no part of a linked file is left, an earlier
+// linked file stays as it was, and the input and copies stay as they were.
 TEST_F(Link, Refusals) {
     const char kM30[] = "M30が二回以上あります。\n結合できません。";
     const char kPercent[] = "%が三回以上あります。\n結合できません。";
@@ -163,11 +164,33 @@ TEST_F(Link, Refusals) {
         boxes.clear();
         input(c.in);
         copies({c.copy1});
+        qtest::writeFile(dir.file("part_pc.ncd"), "earlier");
         EXPECT_EQ(CombF("pc", c.count), -1);
         EXPECT_EQ(boxes.texts(), c.boxes);
-        EXPECT_TRUE(exists("part_pc.ncd"));
+        EXPECT_EQ(linked(), "earlier");
+        EXPECT_EQ(qtest::listDir(dir.path()), (std::vector<std::string>{"part.nc", "part_1pc.ncd", "part_pc.ncd"}));
         EXPECT_EQ(output("part.nc"), c.in);
         EXPECT_EQ(output("part_1pc.ncd"), crlf(c.copy1));
+    }
+}
+
+// A read error in the input or a copy is no end of it: the link fails and
+// keeps no shortened linked file (reading /proc/self/mem from its start
+// fails with an I/O error).
+TEST_F(Link, ReadErrorFailsTheLink) {
+    const char kReadFailed[] =
+        "ERROR=51\nNCファイルを最後まで読み込めませんでした。\n・ディスクやネットワークの接続に問題はありませんか？";
+    for (const char* broken : {"part.nc", "part_1pc.ncd"}) {
+        SCOPED_TRACE(broken);
+        boxes.clear();
+        input("%\nA\nM30\n%\n");
+        copies({"%\nB\nM30\n%\n"});
+        std::remove(dir.file(broken).c_str());
+        ASSERT_EQ(symlink("/proc/self/mem", dir.file(broken).c_str()), 0);
+        EXPECT_EQ(CombF("pc", 1), -1);
+        EXPECT_EQ(boxes.texts(), std::vector<std::string>{kReadFailed});
+        EXPECT_FALSE(exists("part_pc.ncd"));
+        std::remove(dir.file(broken).c_str());
     }
 }
 
@@ -193,9 +216,7 @@ TEST_F(Link, CancelDuringACopyPart) {
     EXPECT_EQ(CombF("pc", 1), -1);
     EXPECT_EQ(boxes.texts(), std::vector<std::string>{"ERROR=29\n変換を中止しました。"});
     EXPECT_EQ(progress, (std::vector<unsigned short>{10, 20}));
-    std::string written = "%\n(Start_Copy_Original)\nA\nG00Z50000\n(End_Copy_Original)\n(Start_Copy_1)\n";
-    for (int i = 0; i < 200; ++i) written += "G01X1000\n";
-    EXPECT_EQ(linked(), crlf(written));
+    EXPECT_EQ(qtest::listDir(dir.path()), (std::vector<std::string>{"part.nc", "part_1pc.ncd"}));
     EXPECT_EQ(output("part_1pc.ncd"), crlf(lines));
 }
 
@@ -205,7 +226,7 @@ TEST_F(Link, HiddenDialogStopsAtTheFirstCheckOfCopyOne) {
     newwork_000->setProperty("vis", WSCvariant(0));
     EXPECT_EQ(CombF("pc", 1), -1);
     EXPECT_EQ(boxes.texts(), std::vector<std::string>{"ERROR=29\n変換を中止しました。"});
-    EXPECT_EQ(linked(), crlf("%\n(Start_Copy_Original)\nA\nG00Z50000\n(End_Copy_Original)\n(Start_Copy_1)\nB\n"));
+    EXPECT_FALSE(exists("part_pc.ncd"));
 }
 
 TEST_F(Link, ProgressOfEachCopyEndsAt100) {
@@ -253,10 +274,13 @@ TEST_F(Link, PathTooLongForItsNames) {
 TEST_F(Link, WriteErrorFailsTheLink) {
     input("%\nA\nM30\n%\n");
     copies({"%\nB\nM30\n%\n"});
-    ASSERT_EQ(symlink("/dev/full", dir.file("part_pc.ncd").c_str()), 0);
-    EXPECT_EQ(CombF("pc", 1), -1);
+    {
+        qtest::FileSizeLimit full(4);
+        EXPECT_EQ(CombF("pc", 1), -1);
+    }
     EXPECT_EQ(boxes.texts(),
               std::vector<std::string>{"ERROR=47\nファイルを最後まで書き込めませんでした。\n・ディスクの空き容量はありますか？"});
+    EXPECT_EQ(qtest::listDir(dir.path()), (std::vector<std::string>{"part.nc", "part_1pc.ncd"}));
 }
 
 }  // namespace

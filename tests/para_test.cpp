@@ -74,9 +74,9 @@ TEST_F(Para, PitchFieldsAndRounding) {
     } cases[] = {
         {"0", "0", "0", "G01X1.2345", "G01X1234"},  // the double of 1.2345 lies below it
         {"0", "0", "0", "G01X1.2355", "G01X1236"},
-        {"abc", "2", "", "G01X1.Y1.Z1.", "G01X1000Y3000Z1000"},  // no number: 0
+        {"0", "2", "", "G01X1.Y1.Z1.", "G01X1000Y3000Z1000"},  // an empty field: 0
         {"5", "0", "0", "G01X-5.", "G01X0"},
-        {"1.5mm", "0", "0", "X1", "X1501"},
+        {"1.5", "0", "0", "X1", "X1501"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.in);

@@ -1,6 +1,7 @@
 // Text files in the Windows convention: line breaks, Ctrl-Z, positions as
 // stored, long lines, write failures.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstring>
 #include <string>
@@ -168,6 +169,69 @@ TEST(TextFile, AFullDiskIsReportedAtTheLatestOnClose) {
     ASSERT_TRUE(small.open("/dev/full", TextFile::Write));
     small.write("x\n", 2);
     EXPECT_FALSE(small.close());
+}
+
+// Replace: the name keeps its earlier file until the new one is complete
+// and closed; a discard, a destruction or a failed write never touches it.
+TEST(TextFile, ReplaceGivesTheNameOnlyToACompleteFile) {
+    qtest::TempDir dir;
+    const std::string name = dir.file("o.nc");
+    qtest::writeFile(name, "earlier");
+    {
+        TextFile out;
+        ASSERT_TRUE(out.open(name.c_str(), TextFile::Replace));
+        EXPECT_TRUE(out.write("new\n", 4));
+        const std::vector<std::string> during = qtest::listDir(dir.path());
+        ASSERT_EQ(during.size(), 2u);
+        EXPECT_EQ(during[0].substr(during[0].size() - 4), ".tmp");  // beside it, under a name of its own
+        EXPECT_EQ(qtest::readFile(name), "earlier");
+        EXPECT_TRUE(out.close());
+    }
+    EXPECT_EQ(qtest::readFile(name), "new\r\n");
+
+    for (int way = 0; way < 3; ++way) {
+        SCOPED_TRACE(way);
+        {
+            TextFile out;
+            ASSERT_TRUE(out.open(name.c_str(), TextFile::Replace));
+            out.write(std::string(1 << 20, 'x'));
+            if (way == 0) out.discard();
+            if (way == 2) {
+                qtest::FileSizeLimit full(4);
+                EXPECT_FALSE(out.close());
+            }
+        }  // way 1: destroyed unclosed
+        EXPECT_EQ(qtest::listDir(dir.path()), std::vector<std::string>{"o.nc"});
+        EXPECT_EQ(qtest::readFile(name), "new\r\n");
+    }
+
+    // A name held by a folder cannot be replaced, as it could not be created.
+    ASSERT_EQ(mkdir(dir.file("d.nc").c_str(), 0755), 0);
+    TextFile out;
+    EXPECT_FALSE(out.open(dir.file("d.nc").c_str(), TextFile::Replace));
+    EXPECT_EQ(qtest::listDir(dir.path()), (std::vector<std::string>{"d.nc", "o.nc"}));
+}
+
+// Only regular files are read or removed; a read error is told apart from
+// the end of the input (reading /proc/self/mem from its start fails).
+TEST(TextFile, OnlyRegularFilesAreReadOrRemovedAndReadErrorsShow) {
+    qtest::TempDir dir;
+    ASSERT_EQ(mkdir(dir.file("d.nc").c_str(), 0755), 0);
+    TextFile in;
+    EXPECT_FALSE(in.open(dir.file("d.nc").c_str(), TextFile::Read));
+    EXPECT_NE(RemoveFile(dir.file("d.nc").c_str()), 0);
+    EXPECT_TRUE(qtest::fileExists(dir.file("d.nc")));
+
+    std::string line;
+    qtest::writeFile(dir.file("t.nc"), "A\n");
+    ASSERT_TRUE(in.open(dir.file("t.nc").c_str(), TextFile::Read));
+    while (in.readLine(line)) {
+    }
+    EXPECT_FALSE(in.readFailed());
+
+    ASSERT_TRUE(in.open("/proc/self/mem", TextFile::Read));
+    EXPECT_FALSE(in.readLine(line));
+    EXPECT_TRUE(in.readFailed());
 }
 
 TEST(TextFile, MissingFileDoesNotOpen) {

@@ -427,6 +427,26 @@ TEST_F(Settings, SaveThatCannotBeWrittenToItsEndSaysSo) {
     EXPECT_TRUE(qtest::controlsSensitive());
 }
 
+// A folder of the name is no settings file: start-up falls back to the
+// template, and the full reset reports that it could not delete user.ini
+// and leaves the folder.
+TEST_F(Settings, AFolderNamedUserIniIsNoSettingsFile) {
+    std::filesystem::create_directory(kUserIni);
+    writeIni(kDefaultIni, "$1\n#2=22\n");
+    qtest::setText(newvifi_013, "33");
+    qtest::Boxes boxes;
+    readini(nullptr);
+    EXPECT_EQ(qtest::text(newvifi_013), "22");
+    EXPECT_TRUE(boxes.texts().empty());
+
+    boxes.answer(IDYES);
+    reinst(nullptr);
+    ASSERT_EQ(boxes.texts().size(), 2u);
+    EXPECT_EQ(boxes.texts()[1].substr(0, 9), "ERROR=25\n");
+    EXPECT_TRUE(std::filesystem::is_directory(kUserIni));
+    EXPECT_TRUE(qtest::controlsSensitive());
+}
+
 TEST_F(Settings, SecondFullResetFindsNoUserIni) {
     writeIni(kUserIni, "$1\n#2=11\n");
     qtest::Boxes boxes;

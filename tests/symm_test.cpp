@@ -110,7 +110,7 @@ TEST_F(Symm, Refusals) {
     } cases[] = {
         {"value beyond the micrometre range", "0", "X1.\nX-2147484.\n", "ERROR=48\n変換後の値が範囲を超えています。"},
         {"offset beyond the micrometre range", "1073742", "X0\n", "ERROR=48\n変換後の値が範囲を超えています。"},
-        {"offset beyond any number", "nan", "X0\n", "ERROR=48\n変換後の値が範囲を超えています。"},
+        {"offset beyond any number", "1e999", "X0\n", "ERROR=48\n変換後の値が範囲を超えています。"},
         {"64 other G codes", "0", codes63 + "G4\n", "ERROR=50\n一行のGコードが多すぎます。"},
         {"a letter without a value", "0", "X1.\nG01 X+1.\n", "ERROR=13\nこのNCデータは読み込みません。"},
         {"value of 17 bytes", "0", "X12345678901234567\n", "ERROR=12\n一つの値は16桁までです。"},

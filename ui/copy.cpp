@@ -35,10 +35,20 @@ void RunCopy(const CopyRow& row) {
         }
     }
 
+    // The link's retract height is checked before any copy is made, so that
+    // a refusal leaves every file as it was.
+    long retract;
+    if (!RetractHeight(&retract)) {
+        EndRun(row.copyFailedError, kBodyInterrupted);
+        return;
+    }
+
     for (int i = 0; i < n; ++i) {
         if (row.copy(i) < 0) {
-            // A run with a copy missing is of no use: its copies go whatever the choice.
-            DelCF(n, row.tag);
+            // A run with a copy missing is of no use: the copies it made go
+            // whatever the choice. Copy files of the higher numbers are an
+            // earlier run's output and stay.
+            DelCF(i, row.tag);
             EndRun(row.copyFailedError, kBodyInterrupted);
             return;
         }

@@ -1,6 +1,4 @@
 // "変更" on the sub-page 倍率: one work file scaled by the three typed factors.
-#include <cstdlib>
-
 #include "core/qv.h"
 #include "ui/move.h"
 #include "ui/newwin000.h"
@@ -8,11 +6,13 @@
 
 namespace {
 
-// A factor that is not a number is 0, as atof reads it; the core judges the result.
-double Factor(WSCvifield* field) { return std::atof(field->getProperty("labelString").toString()); }
-
+// The three factors must be numbers other than 0 before any file is opened;
+// a refusal closes the run like a failed scale change.
 int Scale() {
-    return Figure(0, point{Factor(newvifi_012), Factor(newvifi_024), Factor(newvifi_025)}, "fig");
+    WSCbase* const fields[3] = {newvifi_012, newvifi_024, newvifi_025};
+    double f[3];
+    if (!AxisFieldNumbers(fields, kTitleFactors, FieldRule::NonZero, f)) return -1;
+    return Figure(0, point{f[0], f[1], f[2]}, "fig");
 }
 
 const WSCfunctionRegister op("figu", figu);

@@ -12,6 +12,13 @@ namespace {
 // the notice, never cut: a cut path would name another file.
 constexpr long kLongestPath = 255;
 
+// A file whose path Shift-JIS cannot hold is refused and the path field
+// keeps its text: a path with a character put in another's place would name
+// another file, or none.
+constexpr int kErrPathNotSjis = 52;
+constexpr char kBodyPathNotSjis[] =
+    "ファイルパスに使えない文字があります。\n・Shift-JISにない文字がファイル名やフォルダ名に入っていませんか？";
+
 // The text up to the last "/" or "\" of the path; the whole text when none
 // stands after its first byte.
 std::string StartingFolder(std::string path) {
@@ -33,9 +40,12 @@ void ncopen(WSCbase*) {
     newfile_001->setProperty("dirName", StartingFolder(newvifi_001->getProperty("labelString").toString()));
     if (newfile_001->popup() == 1) {
         const WSCstring chosen = newfile_001->getFileName();
-        newvifi_001->setProperty("labelString", chosen.getBytes() > kLongestPath
-                                                    ? "ERROR=25\nファイルパスが長すぎます"
-                                                    : chosen.getString());
+        if (!newfile_001->fileNameHeld())
+            MBoxError(kErrPathNotSjis, kBodyPathNotSjis);
+        else
+            newvifi_001->setProperty("labelString", chosen.getBytes() > kLongestPath
+                                                        ? "ERROR=25\nファイルパスが長すぎます"
+                                                        : chosen.getString());
     }
     OkOpe();
 }

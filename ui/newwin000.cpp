@@ -283,7 +283,7 @@ void buildFrame() {
 
 // Page 1 "平行": the pitches and the parallel move and copy.
 void buildParallelPage() {
-    NEW(newtfor_000, newinde_001).page(1).at(20, 30, 230, 160).title("距離・ピッチ").shown().anchorTop(30).anchorLeft(20);
+    NEW(newtfor_000, newinde_001).page(1).at(20, 30, 230, 160).title(kTitlePitch).shown().anchorTop(30).anchorLeft(20);
     NEW(newvifi_000, newtfor_000)
         .at(70, 30, 120, 30)
         .label("0")
@@ -330,7 +330,7 @@ void buildParallelPage() {
 
 // Page 2 "回転": the origin, the axis, the angle and the rotation move and copy.
 void buildRotationPage() {
-    NEW(newtfor_001, newinde_001).page(2).at(20, 30, 230, 160).title("回転軸の原点");
+    NEW(newtfor_001, newinde_001).page(2).at(20, 30, 230, 160).title(kTitleOrigin);
     NEW(newvlab_002, newtfor_001).at(30, 30, 30, 30).label(kX).axisLetter();
     NEW(newvlab_014, newtfor_001).at(30, 70, 30, 30).label(kY).axisLetter();
     NEW(newvlab_015, newtfor_001).at(30, 110, 30, 30).label(kZ).axisLetter();
@@ -378,7 +378,7 @@ void buildRotationPage() {
     NEW(newvbtn_053, newinde_026).page(2).at(100, 45, 90, 30).label(kCopy).maxLength(10).font(1).onRelease(PROC(revo_c));
 
     // The frame reads: clockwise (時計回りに), the angle, degrees (度).
-    NEW(newtfor_046, newinde_001).page(2).at(330, 30, 210, 50).title("角度");
+    NEW(newtfor_046, newinde_001).page(2).at(330, 30, 210, 50).title(kTitleAngle);
     NEW(newvlab_049, newtfor_046).at(8, 15, 90, 30).label("時計回りに").plain().maxLength(16).shown();
     NEW(newvifi_050, newtfor_046).at(90, 15, 80, 30).label("90").emboss().shown().onPress(PROC(in50)).onRelease(PROC(out50));
     NEW(newvlab_051, newtfor_046).at(165, 15, 30, 30).label("度").plain().maxLength(4).shown();
@@ -387,7 +387,7 @@ void buildRotationPage() {
 // Page 3 "対称": the plane, the offset and the mirror move and copy.
 void buildMirrorPage() {
     NEW(newradi_004, newinde_001).page(3).at(20, 40, 90, 150).title("基準平面").items("XY,ZX,YZ").value(3).itemHeight(30);
-    NEW(newtfor_017, newinde_001).page(3).at(120, 40, 190, 150).title("オフセット");
+    NEW(newtfor_017, newinde_001).page(3).at(120, 40, 190, 150).title(kTitleOffset);
     NEW(newvlab_018, newtfor_017).at(20, 30, 160, 30).label("残りの軸のプラス向きへ").page(3).plain().alignH(0).shown();
     NEW(newvifi_019, newtfor_017).at(30, 75, 110, 30).label("0").emboss().shown().onPress(PROC(in19)).onRelease(PROC(out19));
     NEW(newvlab_022, newtfor_017).at(140, 75, 30, 30).label(kMm).plain().alignV(4).maxLength(6).shown();
@@ -421,7 +421,7 @@ void buildUnitPage() {
         .anchorBottom(15)
         .anchorLeft(15);
     NEW(newvbtn_003, newinde_000).page(1).at(360, 65, 100, 30).label("変換").maxLength(16).font(1).shown().onRelease(PROC(unit));
-    NEW(newtfor_002, newinde_000).page(2).at(10, 30, 190, 110).title("倍率").anchorTop(30).anchorBottom(10).anchorLeft(10);
+    NEW(newtfor_002, newinde_000).page(2).at(10, 30, 190, 110).title(kTitleFactors).anchorTop(30).anchorBottom(10).anchorLeft(10);
     NEW(newvlab_011, newtfor_002).at(10, 15, 30, 30).label(kX).axisLetter();
     NEW(newvifi_012, newtfor_002)
         .at(45, 15, 120, 30)
@@ -469,7 +469,7 @@ void buildFileAndLink() {
     NEW(newvbtn_001, newwin000).at(20, 35, 50, 30).label("開く").shown().onRelease(PROC(ncopen));
     NEW(newtfor_029, newwin000).at(15, 70, 565, 105).title("コピー時").shown();
     NEW(newtfor_003, newtfor_029).at(15, 20, 390, 70).title("リンク方法").shown();
-    NEW(newvlab_012, newtfor_003).at(15, 25, 70, 30).label("逃げZ高さ").page(2).plain().alignH(0).maxLength(15).shown();
+    NEW(newvlab_012, newtfor_003).at(15, 25, 70, 30).label(kLabelRetract).page(2).plain().alignH(0).maxLength(15).shown();
     NEW(newvifi_013, newtfor_003).at(83, 25, 60, 30).label("50").emboss().shown().onPress(PROC(in13)).onRelease(PROC(out13));
     NEW(newradi_014, newtfor_003)
         .at(170, 15, 207, 40)

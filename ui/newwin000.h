@@ -4,6 +4,15 @@
 
 #include "platform/wswidgets.h"
 
+// The names under which the page shows its parameter fields (frame titles
+// and a label), shared by the builder and the boxes that refuse a field.
+inline constexpr char kTitlePitch[] = "距離・ピッチ";
+inline constexpr char kTitleOrigin[] = "回転軸の原点";
+inline constexpr char kTitleAngle[] = "角度";
+inline constexpr char kTitleOffset[] = "オフセット";
+inline constexpr char kTitleFactors[] = "倍率";
+inline constexpr char kLabelRetract[] = "逃げZ高さ";
+
 extern WSCmainWindow* newwin000;
 extern WSCmenuArea* newmenu_000;
 extern WSCpulldownMenu* newpull_001;

@@ -1,10 +1,12 @@
 #include "support/fixture.h"
 
 #include <dirent.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -82,6 +84,23 @@ std::vector<std::string> listDir(const std::string& path) {
     }
     std::sort(names.begin(), names.end());
     return names;
+}
+
+FileSizeLimit::FileSizeLimit(unsigned long bytes) {
+    handler_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit lim;
+    getrlimit(RLIMIT_FSIZE, &lim);
+    before_ = lim.rlim_cur;
+    lim.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &lim);
+}
+
+FileSizeLimit::~FileSizeLimit() {
+    rlimit lim;
+    getrlimit(RLIMIT_FSIZE, &lim);
+    lim.rlim_cur = before_;
+    setrlimit(RLIMIT_FSIZE, &lim);
+    std::signal(SIGXFSZ, handler_);
 }
 
 void setText(WSCbase* w, const std::string& text) { w->setProperty("labelString", text.c_str()); }

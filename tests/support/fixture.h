@@ -52,6 +52,20 @@ bool fileExists(const std::string& path);
 // The files in a folder, sorted.
 std::vector<std::string> listDir(const std::string& path);
 
+// While it lives, no file of the process may grow past `bytes`: a write
+// beyond fails as on a full disk (RLIMIT_FSIZE, with SIGXFSZ ignored).
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(unsigned long bytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    unsigned long long before_;
+    void (*handler_)(int);
+};
+
 void setText(WSCbase* w, const std::string& text);
 std::string text(WSCbase* w);
 long value(WSCbase* w);

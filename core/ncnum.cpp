@@ -1,64 +1,69 @@
-// NC words and numbers: the value reader, the rounding to micrometres and the
-// plane turn of the rotation.
+// NC words and numbers: the value reader, the rounding to micrometres, the
+// writer of a value and the plane turn of the rotation.
 #include <charconv>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 
-#include "core/ncword.h"
 #include "core/qv.h"
 
 namespace {
 
+constexpr std::size_t kMaxValueBytes = 16;
+
 // Digits, "-" and "." make up a value; any mix of them is collected.
-inline bool isValueByte(char c) { return (c >= '0' && c <= '9') || c == '-' || c == '.'; }
+bool isValueByte(char c) { return (c >= '0' && c <= '9') || c == '-' || c == '.'; }
 
 // The exact product v * 1000 needs 53 + 10 bits; the extended type holds it
 // without rounding, so a double lying just below a half rounds down.
 static_assert(std::numeric_limits<long double>::digits >= 63, "exact micrometre products need 63 bits");
-
-// v * 1000 rounded half away from zero, from the exact product, into *r;
-// false for NaN and for magnitudes from 2^62 on.
-bool roundedMicrometres(double v, long long* r) {
-    long um;
-    if (ncword::roundUsual(v, &um)) {
-        *r = um;
-        return true;
-    }
-    const long double exact = static_cast<long double>(v) * 1000.0L;
-    if (!(std::fabs(exact) < 0x1p62L)) return false;
-    *r = std::llroundl(exact);
-    return true;
-}
 
 }  // namespace
 
 int GetVal(strpoint* sp) {
     const std::string& s = sp->line;
     const std::size_t start = static_cast<std::size_t>(sp->pos) + 1;
-    ncword::Value usual;
-    if (ncword::readUsual(s, static_cast<std::size_t>(sp->pos), &usual)) {
-        sp->value = usual.number();
-        sp->pos = static_cast<int>(usual.last);
-        return usual.point ? 1 : 0;
-    }
-    if (start >= s.size() || !isValueByte(s[start])) {
-        MBoxError(13, "このNCデータは読み込みません。");
-        return -1;
-    }
+    // Collected as they come; the usual form, an optional "-", digits and
+    // an optional "." with more digits, is read on the way as one integer.
     std::size_t end = start;
-    bool point = false;
+    bool point = false, usual = true;
+    std::uint64_t digits = 0;
+    int decimals = 0, digitCount = 0;
     for (; end < s.size() && isValueByte(s[end]); ++end) {
-        if (end - start == ncword::kMaxValueBytes) {
+        if (end - start == kMaxValueBytes) {
             MBoxError(12, "一つの値は16桁までです。");
             return -1;
         }
-        point = point || s[end] == '.';
+        const char c = s[end];
+        if (c == '.') {
+            usual = usual && !point;
+            point = true;
+        } else if (c == '-') {
+            usual = usual && end == start;
+        } else {
+            digits = digits * 10 + static_cast<unsigned>(c - '0');
+            ++digitCount;
+            decimals += point;
+        }
     }
-    // Like atof: the longest leading number counts ("1.2.3" is 1.2, "1-2" is
-    // 1); a text that starts no number ("--1", "-", ".") is 0.
+    if (end == start) {
+        MBoxError(13, "このNCデータは読み込みません。");
+        return -1;
+    }
     double v = 0;
-    std::from_chars(s.data() + start, s.data() + end, v);
+    if (usual && digitCount > 0 && digits < (std::uint64_t{1} << 53)) {
+        // Both the integer and the power of ten are exact doubles, so the one
+        // division rounds the written number correctly, as atof does.
+        static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                  1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+        v = static_cast<double>(digits) / kPowersOfTen[decimals];
+        if (s[start] == '-') v = -v;
+    } else {
+        // Like atof: the longest leading number counts ("1.2.3" is 1.2, "1-2"
+        // is 1); a text that starts no number ("--1", "-", ".") is 0.
+        std::from_chars(s.data() + start, s.data() + end, v);
+    }
     sp->value = v;
     sp->pos = static_cast<int>(end - 1);
     return point ? 1 : 0;
@@ -73,21 +78,37 @@ std::size_t RemarkEnd(const std::string& line, std::size_t open) {
 }
 
 long Adjust(double v) {
-    long long r;
-    if (roundedMicrometres(v, &r)) return static_cast<long>(r);
-    // Far beyond the system's range: saturate rather than convert out of range.
     if (std::isnan(v)) return 0;
-    return v > 0 ? std::numeric_limits<long>::max() : std::numeric_limits<long>::min();
+    const long double exact = static_cast<long double>(v) * 1000.0L;
+    // Far beyond the system's range: saturate rather than convert out of range.
+    if (!(std::fabs(exact) < 0x1p62L)) return v > 0 ? LONG_MAX : LONG_MIN;
+    // Below 2^62 the half is added exactly, and the cast cuts toward zero.
+    return static_cast<long>(exact > 0 ? exact + 0.5L : exact - 0.5L);
 }
 
 bool AdjustInRange(double v, long* um) {
-    long long r;
-    if (!roundedMicrometres(v, &r) || r < INT32_MIN || r > INT32_MAX) {
+    const long r = Adjust(v);
+    if (std::isnan(v) || r < INT32_MIN || r > INT32_MAX) {
         MBoxError(kErrOutOfRange, kBodyOutOfRange);
         return false;
     }
-    *um = static_cast<long>(r);
+    *um = r;
     return true;
+}
+
+void PutMicrometres(std::string& out, char letter, long um) {
+    char text[24];
+    text[0] = letter;
+    const std::to_chars_result r = std::to_chars(text + 1, text + sizeof text, um);
+    out.append(text, r.ptr);
+}
+
+void PutMillimetres(std::string& out, char letter, double mm) {
+    // to_chars with a precision writes what printf writes with it.
+    char text[400];  // "%.3f" of the largest double
+    text[0] = letter;
+    const std::to_chars_result r = std::to_chars(text + 1, text + sizeof text, mm, std::chars_format::fixed, 3);
+    out.append(text, r.ptr);
 }
 
 double Radian(double degrees) {
@@ -105,5 +126,3 @@ point CePoint(double x, double y, double a) {
     const double s = a + t;
     return point{std::cos(s) * r, std::sin(s) * r, 0};
 }
-
-PairTurn::PairTurn(double a) : a_(a), cos_(std::cos(a)), sin_(std::sin(a)) {}

@@ -18,7 +18,10 @@
 
 namespace {
 
-const std::string kGolden = QUOLVANE_SOURCE_DIR "/tests/golden";
+// QUOLVANE_GOLDEN_DIR names another folder of cases, such as larger
+// programs recorded from an earlier build.
+const std::string kGolden =
+    std::getenv("QUOLVANE_GOLDEN_DIR") ? std::getenv("QUOLVANE_GOLDEN_DIR") : QUOLVANE_SOURCE_DIR "/tests/golden";
 
 std::vector<std::string> listCases() {
     std::vector<std::string> cases;

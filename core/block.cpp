@@ -31,40 +31,26 @@ bool TakeCode(NcBlock& b, double g, bool distanceIsOther) {
     return true;
 }
 
-// The word that a letter fills, or -1 for G.
-int WordOf(char c) {
-    switch (c) {
-        case 'X': return kX;
-        case 'Y': return kY;
-        case 'Z': return kZ;
-        case 'I': return kI;
-        case 'J': return kJ;
-        case 'K': return kK;
-        default: return -1;
-    }
-}
-
 }  // namespace
 
 int ReadBlock(strpoint& sp, NcBlock& b, bool distanceIsOther) {
     const std::string& line = sp.line;
     for (std::size_t i = 0; i < line.size(); ++i) {
-        const char c = line[i];
+        const unsigned role = RoleOf(line[i]);
         // Nothing inside a remark is a word.
-        if (c == '(') i = RemarkEnd(line, i) - 1;
-        if (GroupOf(c) < 0) continue;
+        if (role == kRemarkOpen) i = RemarkEnd(line, i) - 1;
+        if (role < kCodeLetter) continue;
         sp.pos = static_cast<int>(i);
         const int kind = GetVal(&sp);
         if (kind < 0) return -1;
         i = static_cast<std::size_t>(sp.pos);
-        const int w = WordOf(c);
-        if (w < 0) {
+        if (role == kCodeLetter) {
             // A G code's number is taken as written.
             if (!TakeCode(b, sp.value, distanceIsOther)) return -1;
             continue;
         }
-        b.value[w] = WordMillimetres(sp, kind);
-        b.set(w);
+        b.value[role - kWordLetter] = WordMillimetres(sp, kind);
+        b.set(static_cast<int>(role - kWordLetter));
     }
     return 1;
 }

@@ -5,6 +5,7 @@
 // letter, every remark and every run behind another letter as it stands.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "core/qv.h"
@@ -74,17 +75,30 @@ inline void AppendWords(std::string& out, const NcBlock& block, Word first) {
         if (block.has(w)) PutMicrometres(out, kLetters[w], block.um[w]);
 }
 
-// The group that a byte starts as a letter of the block, or -1.
-inline int GroupOf(char c) {
-    switch (c) {
-        case 'G': return static_cast<int>(Group::G);
-        case 'X': case 'Y': case 'Z': return static_cast<int>(Group::XYZ);
-        case 'I': case 'J': case 'K': return static_cast<int>(Group::IJK);
-        default: return -1;
-    }
+// What a byte of a line is to the block: one look-up per byte rather than a
+// chain of tests, whose outcome at the letters of real lines follows no
+// pattern a processor could predict.
+enum ByteRole : unsigned char {
+    kPlainByte,    // a value's byte, a blank, any other byte
+    kRemarkOpen,   // "(": a remark, carried as it stands and not read
+    kOtherLetter,  // an upper-case letter the block does not read
+    kCodeLetter,   // G
+    kWordLetter,   // X, Y, Z, I, J, K: kWordLetter + the word
+};
+inline constexpr auto kByteRoles = [] {
+    std::array<unsigned char, 256> t{};
+    for (int c = 'A'; c <= 'Z'; ++c) t[c] = kOtherLetter;
+    t['('] = kRemarkOpen;
+    t['G'] = kCodeLetter;
+    const char words[] = "XYZIJK";
+    for (int w = 0; w < kWords; ++w) t[static_cast<unsigned char>(words[w])] = static_cast<unsigned char>(kWordLetter + w);
+    return t;
+}();
+inline unsigned RoleOf(char c) { return kByteRoles[static_cast<unsigned char>(c)]; }
+// The group that a letter of the block starts.
+inline Group GroupOfRole(unsigned role) {
+    return role == kCodeLetter ? Group::G : role < unsigned{kWordLetter} + kI ? Group::XYZ : Group::IJK;
 }
-
-inline bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
 
 template <class WriteGroup>
 void WriteBlock(const std::string& line, std::string& out, WriteGroup&& writeGroup) {
@@ -92,22 +106,25 @@ void WriteBlock(const std::string& line, std::string& out, WriteGroup&& writeGro
     const std::size_t text = line.size() - lineBreak;
     unsigned placed = 0;  // the groups already written, a bit each
     for (std::size_t i = 0; i < text;) {
-        const char c = line[i];
-        if (c == '(') {
+        const unsigned role = RoleOf(line[i]);
+        if (role == kPlainByte) {
+            ++i;  // a value read, a blank, a byte before the first letter
+        } else if (role == kRemarkOpen) {
             const std::size_t end = RemarkEnd(line, i);
             out.append(line, i, end - i);
             i = end;
-        } else if (const int group = GroupOf(c); group >= 0) {
-            if (!(placed >> group & 1)) writeGroup(static_cast<Group>(group));
-            placed |= 1u << group;
-            ++i;
-        } else if (IsUpper(c)) {
+        } else if (role == kOtherLetter) {
+            // The run up to the next letter of the block or remark.
             std::size_t end = i + 1;
-            while (end < text && line[end] != '(' && GroupOf(line[end]) < 0) ++end;
+            while (end < text && RoleOf(line[end]) <= kOtherLetter && RoleOf(line[end]) != kRemarkOpen) ++end;
             out.append(line, i, end - i);
             i = end;
         } else {
-            ++i;  // a value read, a blank, a byte before the first letter
+            const Group group = GroupOfRole(role);
+            const unsigned bit = 1u << static_cast<int>(group);
+            if (!(placed & bit)) writeGroup(group);
+            placed |= bit;
+            ++i;
         }
     }
     if (lineBreak) out += '\n';

@@ -1,31 +1,36 @@
 // Unit and scale change: every X, Y, Z, I, J, K and R word is multiplied by
 // the factor of its axis and written anew where it stands, as whole
 // micrometres or as millimetres with three decimals.
+#include <array>
+
 #include "core/qv.h"
 
 namespace {
 
 constexpr int kFactorOfPlane = -1;  // R: the common factor of the plane in force
 
-// What a word letter takes: its factor, and whether it is an arc word under
-// the arc factor rule.
+// What a byte is to the change: a word letter with its factor (and whether
+// it is an arc word under the arc factor rule), the G that may start a plane
+// code, or the "(" of a remark. One look-up per byte rather than a chain of
+// tests, whose outcome at the letters of real lines follows no pattern.
 struct Letter {
-    bool word;
-    int factor;  // 0 x, 1 y, 2 z, or kFactorOfPlane
+    enum Kind : unsigned char { kPlain, kRemark, kCode, kWord } kind;
+    signed char factor;  // 0 x, 1 y, 2 z, or kFactorOfPlane
     bool arc;
 };
-Letter LetterOf(char c) {
-    switch (c) {
-        case 'X': return {true, 0, false};
-        case 'Y': return {true, 1, false};
-        case 'Z': return {true, 2, false};
-        case 'I': return {true, 0, true};
-        case 'J': return {true, 1, true};
-        case 'K': return {true, 2, true};
-        case 'R': return {true, kFactorOfPlane, true};
-        default: return {false, 0, false};
-    }
-}
+constexpr auto kLetters = [] {
+    std::array<Letter, 256> t{};
+    t['('] = {Letter::kRemark, 0, false};
+    t['G'] = {Letter::kCode, 0, false};
+    t['X'] = {Letter::kWord, 0, false};
+    t['Y'] = {Letter::kWord, 1, false};
+    t['Z'] = {Letter::kWord, 2, false};
+    t['I'] = {Letter::kWord, 0, true};
+    t['J'] = {Letter::kWord, 1, true};
+    t['K'] = {Letter::kWord, 2, true};
+    t['R'] = {Letter::kWord, kFactorOfPlane, true};
+    return t;
+}();
 
 // Per plane (G17, G18, G19): the two factors that an arc needs equal, the
 // factor of R, and the refusal when they differ.
@@ -51,14 +56,14 @@ public:
         line_.clear();
         std::size_t copied = 0;  // bytes before this are written
         for (std::size_t i = 0; i < s.size(); ++i) {
-            const char c = s[i];
+            const Letter& letter = kLetters[static_cast<unsigned char>(s[i])];
+            if (letter.kind == Letter::kPlain) continue;
             // A remark is carried unread: no word or plane code in it counts.
-            if (c == '(') i = RemarkEnd(s, i) - 1;
+            if (letter.kind == Letter::kRemark) i = RemarkEnd(s, i) - 1;
             // G17 / G18 / G19 set the plane from here on; copied as they stand.
-            if (c == 'G' && i + 2 < s.size() && s[i + 1] == '1' && s[i + 2] >= '7' && s[i + 2] <= '9')
+            if (letter.kind == Letter::kCode && i + 2 < s.size() && s[i + 1] == '1' && s[i + 2] >= '7' && s[i + 2] <= '9')
                 plane_ = s[i + 2] - '7';
-            const Letter letter = LetterOf(c);
-            if (!letter.word) continue;
+            if (letter.kind != Letter::kWord) continue;
             line_.append(s, copied, i - copied);
             sp.pos = static_cast<int>(i);
             if (!writeWord(sp, letter)) return -1;

@@ -1,5 +1,6 @@
 // NC words and numbers: the value reader, the rounding to micrometres, the
 // writer of a value and the plane turn of the rotation.
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -12,8 +13,12 @@ namespace {
 
 constexpr std::size_t kMaxValueBytes = 16;
 
-// Digits, "-" and "." make up a value; any mix of them is collected.
-bool isValueByte(char c) { return (c >= '0' && c <= '9') || c == '-' || c == '.'; }
+// Digits, "-" and "." make up a value; any mix of them is collected. ("/"
+// lies between "." and "0".)
+bool isValueByte(char c) {
+    const unsigned fromMinus = static_cast<unsigned char>(c) - static_cast<unsigned>('-');
+    return (fromMinus <= static_cast<unsigned>('9' - '-')) & (c != '/');
+}
 
 // The exact product v * 1000 needs 53 + 10 bits; the extended type holds it
 // without rounding, so a double lying just below a half rounds down.
@@ -24,41 +29,41 @@ static_assert(std::numeric_limits<long double>::digits >= 63, "exact micrometre 
 int GetVal(strpoint* sp) {
     const std::string& s = sp->line;
     const std::size_t start = static_cast<std::size_t>(sp->pos) + 1;
-    // Collected as they come; the usual form, an optional "-", digits and
-    // an optional "." with more digits, is read on the way as one integer.
+    // Collected as they come, at most one byte more than a value may have,
+    // counting points and signs and reading the digits as one integer on the
+    // way, in arithmetic rather than a branch per kind of byte.
+    const std::size_t limit = std::min(s.size(), start + kMaxValueBytes + 1);
     std::size_t end = start;
-    bool point = false, usual = true;
     std::uint64_t digits = 0;
-    int decimals = 0, digitCount = 0;
-    for (; end < s.size() && isValueByte(s[end]); ++end) {
-        if (end - start == kMaxValueBytes) {
-            MBoxError(12, "一つの値は16桁までです。");
-            return -1;
-        }
+    int points = 0, minuses = 0, decimals = 0;
+    for (; end < limit && isValueByte(s[end]); ++end) {
         const char c = s[end];
-        if (c == '.') {
-            usual = usual && !point;
-            point = true;
-        } else if (c == '-') {
-            usual = usual && end == start;
-        } else {
-            digits = digits * 10 + static_cast<unsigned>(c - '0');
-            ++digitCount;
-            decimals += point;
-        }
+        const unsigned d = static_cast<unsigned char>(c) - static_cast<unsigned>('0');
+        const bool digit = d <= 9;
+        points += c == '.';
+        minuses += c == '-';
+        decimals += digit & (points > 0);
+        digits = digits * (1 + 9 * digit) + d * digit;
     }
     if (end == start) {
         MBoxError(13, "このNCデータは読み込みません。");
         return -1;
     }
+    if (end - start > kMaxValueBytes) {
+        MBoxError(12, "一つの値は16桁までです。");
+        return -1;
+    }
+    const bool negative = s[start] == '-';
+    const std::size_t digitCount = end - start - static_cast<std::size_t>(points + minuses);
     double v = 0;
-    if (usual && digitCount > 0 && digits < (std::uint64_t{1} << 53)) {
-        // Both the integer and the power of ten are exact doubles, so the one
-        // division rounds the written number correctly, as atof does.
+    if (points <= 1 && minuses == negative && digitCount > 0 && digits < (std::uint64_t{1} << 53)) {
+        // The usual form, an optional "-", digits and at most one ".": the
+        // integer and the power of ten are exact doubles, so the one division
+        // rounds the written number correctly, as atof does.
         static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                                   1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
         v = static_cast<double>(digits) / kPowersOfTen[decimals];
-        if (s[start] == '-') v = -v;
+        if (negative) v = -v;
     } else {
         // Like atof: the longest leading number counts ("1.2.3" is 1.2, "1-2"
         // is 1); a text that starts no number ("--1", "-", ".") is 0.
@@ -66,7 +71,7 @@ int GetVal(strpoint* sp) {
     }
     sp->value = v;
     sp->pos = static_cast<int>(end - 1);
-    return point ? 1 : 0;
+    return points > 0 ? 1 : 0;
 }
 
 std::size_t RemarkEnd(const std::string& line, std::size_t open) {
@@ -78,6 +83,16 @@ std::size_t RemarkEnd(const std::string& line, std::size_t open) {
 }
 
 long Adjust(double v) {
+    // Below 2^31 the product rounded to a double lies within 2^-22 of the
+    // exact one; where it lies clearly off a half, both round alike, and the
+    // exact product is formed only next to a half.
+    const double p = v * 1000.0;
+    if (std::fabs(p) < 0x1p31) {
+        const double up = std::fabs(p) + 0.5;
+        const long k = static_cast<long>(up);
+        const double past = up - static_cast<double>(k);
+        if (past > 0x1p-10 && past < 1 - 0x1p-10) return p < 0 ? -k : k;
+    }
     if (std::isnan(v)) return 0;
     const long double exact = static_cast<long double>(v) * 1000.0L;
     // Far beyond the system's range: saturate rather than convert out of range.
@@ -104,9 +119,27 @@ void PutMicrometres(std::string& out, char letter, long um) {
 }
 
 void PutMillimetres(std::string& out, char letter, double mm) {
-    // to_chars with a precision writes what printf writes with it.
     char text[400];  // "%.3f" of the largest double
     text[0] = letter;
+    // printf rounds the exact value of the double to three decimals, a tie to
+    // even: the exact product with 1000 rounded to an integer in the same
+    // way, which the extended type holds below 2^62. A negative value keeps
+    // its sign also when it rounds to 0 ("-0.000").
+    const long double exact = static_cast<long double>(mm) * 1000.0L;
+    if (std::fabs(exact) < 0x1p62L) {
+        const long long r = std::llrint(std::fabs(exact));
+        char* at = text + 1;
+        if (std::signbit(mm)) *at++ = '-';
+        at = std::to_chars(at, text + sizeof text, r / 1000).ptr;
+        const int thousandths = static_cast<int>(r % 1000);
+        *at++ = '.';
+        *at++ = static_cast<char>('0' + thousandths / 100);
+        *at++ = static_cast<char>('0' + thousandths / 10 % 10);
+        *at++ = static_cast<char>('0' + thousandths % 10);
+        out.append(text, at);
+        return;
+    }
+    // to_chars with a precision writes what printf writes with it.
     const std::to_chars_result r = std::to_chars(text + 1, text + sizeof text, mm, std::chars_format::fixed, 3);
     out.append(text, r.ptr);
 }

@@ -29,21 +29,23 @@ static_assert(std::numeric_limits<long double>::digits >= 63, "exact micrometre 
 int GetVal(strpoint* sp) {
     const std::string& s = sp->line;
     const std::size_t start = static_cast<std::size_t>(sp->pos) + 1;
-    // Collected as they come, at most one byte more than a value may have,
-    // counting points and signs and reading the digits as one integer on the
-    // way, in arithmetic rather than a branch per kind of byte.
+    // Collected as they come, at most one byte more than a value may have;
+    // the usual form, an optional "-", digits and an optional "." with more
+    // digits, is read on the way as one integer.
     const std::size_t limit = std::min(s.size(), start + kMaxValueBytes + 1);
     std::size_t end = start;
     std::uint64_t digits = 0;
     int points = 0, minuses = 0, decimals = 0;
     for (; end < limit && isValueByte(s[end]); ++end) {
         const char c = s[end];
-        const unsigned d = static_cast<unsigned char>(c) - static_cast<unsigned>('0');
-        const bool digit = d <= 9;
-        points += c == '.';
-        minuses += c == '-';
-        decimals += digit & (points > 0);
-        digits = digits * (1 + 9 * digit) + d * digit;
+        if (c == '.') {
+            ++points;
+        } else if (c == '-') {
+            ++minuses;
+        } else {
+            digits = digits * 10 + static_cast<unsigned>(c - '0');
+            decimals += points > 0;
+        }
     }
     if (end == start) {
         MBoxError(13, "このNCデータは読み込みません。");

@@ -108,7 +108,9 @@ void WriteBlock(const std::string& line, std::string& out, WriteGroup&& writeGro
     for (std::size_t i = 0; i < text;) {
         const unsigned role = RoleOf(line[i]);
         if (role == kPlainByte) {
-            ++i;  // a value read, a blank, a byte before the first letter
+            // A value read, blanks, the bytes before the first letter.
+            while (++i < text && RoleOf(line[i]) == kPlainByte) {
+            }
         } else if (role == kRemarkOpen) {
             const std::size_t end = RemarkEnd(line, i);
             out.append(line, i, end - i);

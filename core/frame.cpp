@@ -141,7 +141,6 @@ int RunFrame(const FrameKind& kind, int index, int mode, LineRewriter& rewriter)
 
     strpoint sp;
     while (in.file.readLine(sp.line)) {
-        sp.bytes = in.file.lineBytes();
         int handled = 0;
         if (isCommentLine(sp.line)) {
             out.write(sp.line);

@@ -1,67 +1,79 @@
-// NC words and numbers: the value reader, the rounding to micrometres and the
-// plane turn of the rotation.
+// NC words and numbers: the value reader, the rounding to micrometres, the
+// writer of a value and the plane turn of the rotation.
+#include <algorithm>
 #include <charconv>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 
-#include "core/ncword.h"
 #include "core/qv.h"
 
 namespace {
 
-// Digits, "-" and "." make up a value; any mix of them is collected.
-inline bool isValueByte(char c) { return (c >= '0' && c <= '9') || c == '-' || c == '.'; }
+constexpr std::size_t kMaxValueBytes = 16;
+
+// Digits, "-" and "." make up a value; any mix of them is collected. ("/"
+// lies between "." and "0".)
+bool isValueByte(char c) {
+    const unsigned fromMinus = static_cast<unsigned char>(c) - static_cast<unsigned>('-');
+    return (fromMinus <= static_cast<unsigned>('9' - '-')) & (c != '/');
+}
 
 // The exact product v * 1000 needs 53 + 10 bits; the extended type holds it
 // without rounding, so a double lying just below a half rounds down.
 static_assert(std::numeric_limits<long double>::digits >= 63, "exact micrometre products need 63 bits");
-
-// v * 1000 rounded half away from zero, from the exact product, into *r;
-// false for NaN and for magnitudes from 2^62 on.
-bool roundedMicrometres(double v, long long* r) {
-    long um;
-    if (ncword::roundUsual(v, &um)) {
-        *r = um;
-        return true;
-    }
-    const long double exact = static_cast<long double>(v) * 1000.0L;
-    if (!(std::fabs(exact) < 0x1p62L)) return false;
-    *r = std::llroundl(exact);
-    return true;
-}
 
 }  // namespace
 
 int GetVal(strpoint* sp) {
     const std::string& s = sp->line;
     const std::size_t start = static_cast<std::size_t>(sp->pos) + 1;
-    ncword::Value usual;
-    if (ncword::readUsual(s, static_cast<std::size_t>(sp->pos), &usual)) {
-        sp->value = usual.number();
-        sp->pos = static_cast<int>(usual.last);
-        return usual.point ? 1 : 0;
+    // Collected as they come, at most one byte more than a value may have;
+    // the usual form, an optional "-", digits and an optional "." with more
+    // digits, is read on the way as one integer.
+    const std::size_t limit = std::min(s.size(), start + kMaxValueBytes + 1);
+    std::size_t end = start;
+    std::uint64_t digits = 0;
+    int points = 0, minuses = 0, decimals = 0;
+    for (; end < limit && isValueByte(s[end]); ++end) {
+        const char c = s[end];
+        if (c == '.') {
+            ++points;
+        } else if (c == '-') {
+            ++minuses;
+        } else {
+            digits = digits * 10 + static_cast<unsigned>(c - '0');
+            decimals += points > 0;
+        }
     }
-    if (start >= s.size() || !isValueByte(s[start])) {
+    if (end == start) {
         MBoxError(13, "このNCデータは読み込みません。");
         return -1;
     }
-    std::size_t end = start;
-    bool point = false;
-    for (; end < s.size() && isValueByte(s[end]); ++end) {
-        if (end - start == ncword::kMaxValueBytes) {
-            MBoxError(12, "一つの値は16桁までです。");
-            return -1;
-        }
-        point = point || s[end] == '.';
+    if (end - start > kMaxValueBytes) {
+        MBoxError(12, "一つの値は16桁までです。");
+        return -1;
     }
-    // Like atof: the longest leading number counts ("1.2.3" is 1.2, "1-2" is
-    // 1); a text that starts no number ("--1", "-", ".") is 0.
+    const bool negative = s[start] == '-';
+    const std::size_t digitCount = end - start - static_cast<std::size_t>(points + minuses);
     double v = 0;
-    std::from_chars(s.data() + start, s.data() + end, v);
+    if (points <= 1 && minuses == negative && digitCount > 0 && digits < (std::uint64_t{1} << 53)) {
+        // The usual form, an optional "-", digits and at most one ".": the
+        // integer and the power of ten are exact doubles, so the one division
+        // rounds the written number correctly, as atof does.
+        static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                  1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+        v = static_cast<double>(digits) / kPowersOfTen[decimals];
+        if (negative) v = -v;
+    } else {
+        // Like atof: the longest leading number counts ("1.2.3" is 1.2, "1-2"
+        // is 1); a text that starts no number ("--1", "-", ".") is 0.
+        std::from_chars(s.data() + start, s.data() + end, v);
+    }
     sp->value = v;
     sp->pos = static_cast<int>(end - 1);
-    return point ? 1 : 0;
+    return points > 0 ? 1 : 0;
 }
 
 std::size_t RemarkEnd(const std::string& line, std::size_t open) {
@@ -73,21 +85,65 @@ std::size_t RemarkEnd(const std::string& line, std::size_t open) {
 }
 
 long Adjust(double v) {
-    long long r;
-    if (roundedMicrometres(v, &r)) return static_cast<long>(r);
-    // Far beyond the system's range: saturate rather than convert out of range.
+    // Below 2^31 the product rounded to a double lies within 2^-22 of the
+    // exact one; where it lies clearly off a half, both round alike, and the
+    // exact product is formed only next to a half.
+    const double p = v * 1000.0;
+    if (std::fabs(p) < 0x1p31) {
+        const double up = std::fabs(p) + 0.5;
+        const long k = static_cast<long>(up);
+        const double past = up - static_cast<double>(k);
+        if (past > 0x1p-10 && past < 1 - 0x1p-10) return p < 0 ? -k : k;
+    }
     if (std::isnan(v)) return 0;
-    return v > 0 ? std::numeric_limits<long>::max() : std::numeric_limits<long>::min();
+    const long double exact = static_cast<long double>(v) * 1000.0L;
+    // Far beyond the system's range: saturate rather than convert out of range.
+    if (!(std::fabs(exact) < 0x1p62L)) return v > 0 ? LONG_MAX : LONG_MIN;
+    // Below 2^62 the half is added exactly, and the cast cuts toward zero.
+    return static_cast<long>(exact > 0 ? exact + 0.5L : exact - 0.5L);
 }
 
 bool AdjustInRange(double v, long* um) {
-    long long r;
-    if (!roundedMicrometres(v, &r) || r < INT32_MIN || r > INT32_MAX) {
+    const long r = Adjust(v);
+    if (std::isnan(v) || r < INT32_MIN || r > INT32_MAX) {
         MBoxError(kErrOutOfRange, kBodyOutOfRange);
         return false;
     }
-    *um = static_cast<long>(r);
+    *um = r;
     return true;
+}
+
+void PutMicrometres(std::string& out, char letter, long um) {
+    char text[24];
+    text[0] = letter;
+    const std::to_chars_result r = std::to_chars(text + 1, text + sizeof text, um);
+    out.append(text, r.ptr);
+}
+
+void PutMillimetres(std::string& out, char letter, double mm) {
+    char text[400];  // "%.3f" of the largest double
+    text[0] = letter;
+    // printf rounds the exact value of the double to three decimals, a tie to
+    // even: the exact product with 1000 rounded to an integer in the same
+    // way, which the extended type holds below 2^62. A negative value keeps
+    // its sign also when it rounds to 0 ("-0.000").
+    const long double exact = static_cast<long double>(mm) * 1000.0L;
+    if (std::fabs(exact) < 0x1p62L) {
+        const long long r = std::llrint(std::fabs(exact));
+        char* at = text + 1;
+        if (std::signbit(mm)) *at++ = '-';
+        at = std::to_chars(at, text + sizeof text, r / 1000).ptr;
+        const int thousandths = static_cast<int>(r % 1000);
+        *at++ = '.';
+        *at++ = static_cast<char>('0' + thousandths / 100);
+        *at++ = static_cast<char>('0' + thousandths / 10 % 10);
+        *at++ = static_cast<char>('0' + thousandths % 10);
+        out.append(text, at);
+        return;
+    }
+    // to_chars with a precision writes what printf writes with it.
+    const std::to_chars_result r = std::to_chars(text + 1, text + sizeof text, mm, std::chars_format::fixed, 3);
+    out.append(text, r.ptr);
 }
 
 double Radian(double degrees) {
@@ -105,5 +161,3 @@ point CePoint(double x, double y, double a) {
     const double s = a + t;
     return point{std::cos(s) * r, std::sin(s) * r, 0};
 }
-
-PairTurn::PairTurn(double a) : a_(a), cos_(std::cos(a)), sin_(std::sin(a)) {}

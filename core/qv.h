@@ -3,7 +3,6 @@
 // transformations and the linking of copies.
 #pragma once
 
-#include <cmath>
 #include <cstddef>
 #include <string>
 
@@ -73,14 +72,15 @@ struct strpoint {
     std::string line;
     int pos = 0;       // index of the byte being read
     double value = 0;  // number read by the last successful GetVal
-    // The same line where it stands in the input's read buffer, or null (see
-    // TextFile::lineBytes): read there, it need not be copied first.
-    const char* bytes = nullptr;
 };
 
 // Reads the value behind the address letter at sp->pos. 1: with a decimal
-// point (mm); 0: without (micrometres); -1: refused after a box.
+// point (mm); 0: without (micrometres); -1: refused after a box. On 1 or 0
+// sets value and leaves pos on the value's last byte.
 int GetVal(strpoint* sp);
+// The millimetres of the value that GetVal has just read with result kind:
+// a value without a decimal point is in micrometres.
+inline double WordMillimetres(const strpoint& sp, int kind) { return kind == 1 ? sp.value : sp.value / 1000; }
 // Index just past the remark that opens with the "(" at index open: past its
 // ")", or the end of the line's text (before its '\n') when none follows.
 // Every transformation carries such a remark unchanged and reads nothing in it.
@@ -90,41 +90,13 @@ long Adjust(double v);
 // Adjust(v) into *um when it fits a signed 32-bit integer; otherwise reports
 // the value as out of range in a box and returns false.
 bool AdjustInRange(double v, long* um);
+// The one writer of a value: the letter and whole micrometres ("X%ld"), or
+// the letter and millimetres with three decimals, exactly as "X%.3f" writes them.
+void PutMicrometres(std::string& out, char letter, long um);
+void PutMillimetres(std::string& out, char letter, double mm);
 double Radian(double degrees);
 // (x, y) turned counter-clockwise about the origin by a radians; z is unset.
 point CePoint(double x, double y, double a);
-
-// CePoint for many pairs and one angle, cheaply: the turn by its cosine and
-// sine, computed once. The two ways differ only in the last bits, so their
-// results round to the same micrometres unless one lies next to a half
-// micrometre; there the pair is turned by CePoint itself.
-class PairTurn {
-public:
-    explicit PairTurn(double a = 0);
-    // (x, y) turned by the angle, such that the turned values plus (ox, oy)
-    // round to the micrometres that CePoint's values plus (ox, oy) round to.
-    point operator()(double x, double y, double ox, double oy) const {
-        const point p{x * cos_ - y * sin_, x * sin_ + y * cos_, 0};
-        const double scale = std::fabs(x) + std::fabs(y);
-        if (clearOfHalf(p.x, ox, scale) && clearOfHalf(p.y, oy, scale)) return p;
-        return CePoint(x, y, a_);
-    }
-
-private:
-    // True when v + o (millimetres) lies farther from a half micrometre than
-    // a billionth of the size of the numbers it comes from (scale): the turns
-    // by CePoint and by cosine and sine differ by some 1e-15 of that size, so
-    // both round alike. False for NaN and the infinities.
-    static bool clearOfHalf(double v, double o, double scale) {
-        const double um = std::fabs((v + o) * 1000);
-        // Below 2^52 a cast takes the whole part of um exactly, without a call.
-        const double whole = um < 0x1p52 ? static_cast<double>(static_cast<long long>(um)) : std::floor(um);
-        const double offHalf = std::fabs(um - whole - 0.5);
-        return offHalf > 1e-6 * (scale + std::fabs(o)) + 1e-12;
-    }
-
-    double a_, cos_, sin_;
-};
 
 // ---- Numbers typed into the window ------------------------------------------
 
@@ -176,8 +148,7 @@ public:
     // Reads the page's parameters, before any file is opened; false after
     // a box that refuses one.
     virtual bool readParameters() = 0;
-    // Writes the rewritten form of one non-comment line to out, in place
-    // where it can (TextFile::room), so that the line is not copied again.
+    // Writes the rewritten form of one non-comment line to out.
     // 1: counted for the progress; 0: not counted; -1: failed, already reported.
     virtual int rewrite(strpoint& sp, TextFile& out) = 0;
 };

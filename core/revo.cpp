@@ -84,7 +84,6 @@ public:
         axis_ = axis >= 1 && axis <= 3 ? &kAxes[axis - 1] : nullptr;
         turn_ = Radian(TurnDegrees(angle, copyNumber_));
         quarter_ = QuarterOf(turn_);
-        pairTurn_ = PairTurn(turn_);
         return true;
     }
 
@@ -95,7 +94,7 @@ public:
             return 0;
         }
         NcBlock b;
-        if (ReadBlock(sp, b, true, pieces_) < 0) return -1;
+        if (ReadBlock(sp, b, true) < 0) return -1;
         takeModes(b);
         // A line without words is copied; its codes wait for the next words.
         if (!b.hasWords() && b.otherCount == 0) {
@@ -109,7 +108,9 @@ public:
             return -1;
         }
         if (!turn(b)) return -1;
-        write(sp.line, b, out);
+        line_.clear();
+        write(sp.line, b);
+        out.write(line_);
         return 1;
     }
 
@@ -163,15 +164,13 @@ private:
     }
 
     // Turns a pair. Absolute positions are turned about the origin (an absent
-    // axis where the program stands); the others as they were read. The
-    // values are handled one by one: packed loads of values just stored one
-    // by one would stall the processor on every line.
+    // axis where the program stands); the others as they were read.
     void turnPair(NcBlock& b, Word first, Word second, bool absolute) const {
         if (!b.has(first) && !b.has(second)) return;
         const double ox = absolute ? origin_[first] : 0, oy = absolute ? origin_[second] : 0;
         const double x = absolute ? modes_.position[first] - ox : b.value[first];
         const double y = absolute ? modes_.position[second] - oy : b.value[second];
-        const point p = pairTurn_(x, y, ox, oy);
+        const point p = CePoint(x, y, turn_);
         b.value[first] = p.x + ox;
         b.value[second] = p.y + oy;
         b.set(first);
@@ -185,8 +184,8 @@ private:
         return plane == axis_->converted[0] ? axis_->converted[1] : axis_->converted[0];
     }
 
-    void write(const std::string& line, const NcBlock& b, TextFile& file) {
-        LineOut& out = out_;
+    void write(const std::string& line, const NcBlock& b) {
+        std::string& out = line_;
         const bool exchanged = axis_ && (axis_->exchanged[modes_.plane - 17] & quarter_);
         auto pending = [&] {
             if (modes_.planePending) AppendModeCode(out, writtenPlane());
@@ -196,7 +195,7 @@ private:
             }
             modes_.planePending = modes_.motionPending = false;
         };
-        WriteBlock(line, pieces_, file, out, [&](Group g) {
+        WriteBlock(line, out, [&](Group g) {
             switch (g) {
             case Group::G:
                 for (int k = 0; k < b.otherCount; ++k) AppendCode(out, b.other[k], exchanged);
@@ -218,10 +217,8 @@ private:
     const AxisRow* axis_ = nullptr;
     double turn_ = 0;
     Quarter quarter_ = kOff;
-    PairTurn pairTurn_;
     Modes modes_;
-    Pieces pieces_;
-    LineOut out_;
+    std::string line_;  // the line written anew
 };
 
 }  // namespace

@@ -42,7 +42,7 @@ public:
 
     int rewrite(strpoint& sp, TextFile& file) override {
         NcBlock b;
-        if (ReadBlock(sp, b, false, pieces_) < 0) return -1;
+        if (ReadBlock(sp, b, false) < 0) return -1;
         if (b.distance >= 0) modes_.distance = b.distance;
         if (b.plane >= 0) modes_.plane = b.plane;
         if (plane_) {
@@ -57,8 +57,9 @@ public:
         // Seen from a plane that holds the reflected axis, arcs turn the other
         // way and the tool stands on the other side of the path.
         const bool exchanged = plane_ && modes_.plane != plane_->ownPlane;
-        LineOut& out = out_;
-        WriteBlock(sp.line, pieces_, file, out, [&](Group g) {
+        std::string& out = line_;
+        out.clear();
+        WriteBlock(sp.line, out, [&](Group g) {
             switch (g) {
             case Group::G:
                 if (b.distance >= 0) AppendModeCode(out, b.distance);
@@ -70,6 +71,7 @@ public:
             case Group::IJK: AppendWords(out, b, kI); break;
             }
         });
+        file.write(out);
         return 1;
     }
 
@@ -77,8 +79,7 @@ private:
     double offset_ = 0;
     const PlaneRow* plane_ = nullptr;
     Modes modes_;
-    Pieces pieces_;
-    LineOut out_;
+    std::string line_;  // the line written anew
 };
 
 }  // namespace

@@ -146,10 +146,4 @@ void WSCworkingDialog::setValue(unsigned short value) {
         if (observer(value)) dialog->cancel->click();
     QCoreApplication::processEvents();
     if (change) dialog->shown.start();  // counted from when the painting is done
-#if defined(__x86_64__)
-    // Painting the dialog can leave the upper halves of the vector registers
-    // in use; until they are cleared, the transformation's floating-point code
-    // that runs next pays a penalty on every instruction (several times slower).
-    if (__builtin_cpu_supports("avx")) asm volatile("vzeroupper");
-#endif
 }

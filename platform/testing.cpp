@@ -1,14 +1,12 @@
-// Test seams: responders, observers and real Qt input on the real widgets.
+// Test seams: responders and observers, the application, and what the
+// widgets show. The input as real Qt events is in platform/testing/input.cpp.
 #include "platform/testing.h"
 
 #include <QApplication>
 #include <QMenu>
-#include <QTabBar>
-#include <QtTest/QTest>
 
 #include "platform/appstate.h"
 #include "platform/dialogs.h"
-#include "platform/field.h"
 #include "platform/impl.h"
 #include "platform/menu.h"
 #include "platform/sjis.h"
@@ -36,24 +34,6 @@ wstest::FileDialogResponder& fileDialogResponder() {
 }  // namespace ws
 
 namespace wstest {
-namespace {
-
-Qt::MouseButton qtButton(Button b) {
-    static constexpr Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::MiddleButton, Qt::RightButton};
-    return buttons[b];
-}
-
-QPoint pointIn(QWidget* w, int x, int y) {
-    return (x < 0 || y < 0) ? w->rect().center() : QPoint(x, y);
-}
-
-// Point of a byte offset of the field's text: the cursor's place there.
-QPoint pointOfOffset(WSCvifield* field, int offset) {
-    auto* edit = static_cast<ws::FieldEdit*>(field->impl()->widget());
-    return edit->pointOfChar(ws::charOfSjisOffset(edit->text(), offset));
-}
-
-}  // namespace
 
 void setMessageBoxResponder(BoxResponder responder) { ws::boxResponder() = std::move(responder); }
 void setProgressObserver(ProgressObserver observer) { ws::progressObserver() = std::move(observer); }
@@ -66,47 +46,6 @@ void startApplication(int argc, char** argv) {
 }
 
 void processEvents() { QApplication::processEvents(); }
-
-void press(WSCbase* w, Button b, int x, int y) {
-    QWidget* qw = w->impl()->widget();
-    QTest::mousePress(qw, qtButton(b), Qt::NoModifier, pointIn(qw, x, y));
-}
-
-void release(WSCbase* w, Button b, int x, int y) {
-    QWidget* qw = w->impl()->widget();
-    QTest::mouseRelease(qw, qtButton(b), Qt::NoModifier, pointIn(qw, x, y));
-}
-
-void releaseOver(WSCbase* pressed, WSCbase* over, Button b) {
-    QWidget* from = pressed->impl()->widget();
-    QWidget* to = over->impl()->widget();
-    QTest::mouseRelease(from, qtButton(b), Qt::NoModifier, from->mapFromGlobal(to->mapToGlobal(to->rect().center())));
-}
-
-void click(WSCbase* w, Button b) {
-    press(w, b);
-    release(w, b);
-}
-
-void drag(WSCvifield* field, int from, int to) {
-    QWidget* qw = field->impl()->widget();
-    QPoint a = pointOfOffset(field, from), z = pointOfOffset(field, to);
-    QTest::mousePress(qw, Qt::LeftButton, Qt::NoModifier, a);
-    // A move event with the left button held, as the window system sends it.
-    QMouseEvent move(QEvent::MouseMove, z, qw->mapToGlobal(z), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(qw, &move);
-    QTest::mouseRelease(qw, Qt::LeftButton, Qt::NoModifier, z);
-}
-
-void pressAtOffset(WSCvifield* field, Button b, int offset) {
-    QWidget* qw = field->impl()->widget();
-    QTest::mousePress(qw, qtButton(b), Qt::NoModifier, pointOfOffset(field, offset));
-}
-
-void key(WSCbase* w, Key k) {
-    static constexpr Qt::Key keys[] = {Qt::Key_Tab, Qt::Key_Return, Qt::Key_Up, Qt::Key_Down};
-    QTest::keyClick(w->impl()->widget(), keys[k]);
-}
 
 void setFocus(WSCbase* w) {
     QWidget* qw = w->impl()->widget();
@@ -127,12 +66,6 @@ bool chooseMenuItem(WSCpulldownMenu* menu, const char* label) {
         return true;
     }
     return false;
-}
-
-void clickTab(WSCindexForm* form, int page) {
-    QTabBar* bar = form->impl()->widget()->findChild<QTabBar*>();
-    if (!bar || page < 0 || page >= bar->count()) return;
-    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(page).center());
 }
 
 void pressCancel(WSCworkingDialog* dialog) { ws::cancelWorking(dialog); }

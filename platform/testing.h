@@ -6,7 +6,10 @@
 //   dialog's cancel button at that point.
 // - File dialog responder: answers WSCfileSelect::popup.
 // - Mouse, key, menu and tab input as real Qt events on the real widgets, so
-//   they go through the same dispatch as a user's.
+//   they go through the same dispatch as a user's. press, release,
+//   releaseOver, click, drag, pressAtOffset, key and clickTab use Qt Test and
+//   are built only into the test programs (quolvane_test_input), never into
+//   the shipped program.
 #pragma once
 
 #include <functional>

@@ -10,50 +10,62 @@
 #include <cstdio>
 #include <cstring>
 #include <algorithm>
-#include <vector>
+#include <memory>
 
 #include "platform/sjis.h"
 
 namespace {
 
 constexpr size_t kBufferSize = 256 * 1024;
-// Bytes behind the read buffer's room, never filled, so that a line in the
-// buffer can be read kReadAhead bytes past its end.
-constexpr size_t kBufferSlack = TextFile::kReadAhead;
 constexpr char kCtrlZ = 0x1A;
 
 }  // namespace
 
 struct TextFile::Impl {
+    // Made at the first open and kept for every later one; its bytes are
+    // only ever read after they have been filled.
+    std::unique_ptr<char[]> buf;
     int fd = -1;
     Mode mode = Read;
-    std::vector<char> buf = std::vector<char>(kBufferSize + kBufferSlack);
     // Read: buf[begin, end) is unread; bufOffset is the file offset of buf[0].
     size_t begin = 0, end = 0;
     long bufOffset = 0;
     bool atEnd = false;  // end of file, Ctrl-Z or read error
     bool readError = false;
-    const char* lineBytes = nullptr;  // see TextFile::lineBytes
     long fileSize = 0;
     // Write: buf[0, end) waits to be written.
     bool failed = false;
     // Replace: the file being written, and the name it gets when complete.
     std::string tempPath, finalPath;
 
-    // Keeps the unread bytes, moved to the front, and reads more after them;
-    // false when nothing more could be read.
+    // Ready for a file just opened, the buffer kept.
+    void reset(int file, Mode m) {
+        if (!buf) buf.reset(new char[kBufferSize]);
+        fd = file;
+        mode = m;
+        begin = end = 0;
+        bufOffset = 0;
+        atEnd = false;
+        readError = false;
+        fileSize = 0;
+        failed = false;
+        tempPath.clear();
+        finalPath.clear();
+    }
+
+    // Keeps the unread bytes (at most one: a CR that may start a CR LF),
+    // moved to the front, and reads more after them; false when nothing more
+    // could be read.
     bool fill() {
         if (atEnd) return false;
         if (begin > 0) {
-            std::memmove(buf.data(), buf.data() + begin, end - begin);
+            std::memmove(buf.get(), buf.get() + begin, end - begin);
             bufOffset += static_cast<long>(begin);
             end -= begin;
             begin = 0;
         }
-        const size_t room = buf.size() - kBufferSlack;
-        if (end == room) buf.resize(2 * room + kBufferSlack);
         for (;;) {
-            ssize_t n = ::read(fd, buf.data() + end, buf.size() - kBufferSlack - end);
+            ssize_t n = ::read(fd, buf.get() + end, kBufferSize - end);
             if (n < 0 && errno == EINTR) continue;
             if (n <= 0) {
                 readError = n < 0;
@@ -88,7 +100,7 @@ struct TextFile::Impl {
     bool flush() {
         size_t done = 0;
         while (done < end && !failed) {
-            ssize_t n = ::write(fd, buf.data() + done, end - done);
+            ssize_t n = ::write(fd, buf.get() + done, end - done);
             if (n < 0 && errno == EINTR) continue;
             if (n <= 0) failed = true;
             else done += static_cast<size_t>(n);
@@ -145,21 +157,22 @@ TextFile::~TextFile() {
 
 bool TextFile::open(const char* path, Mode mode) {
     close();
-    *impl_ = Impl();
     const std::string local = ws::sjisToLocalPath(path ? path : "");
+    long size = 0;
+    std::string temp;
     int fd = -1;
     switch (mode) {
-    case Read: fd = openRegular(local, &impl_->fileSize); break;
+    case Read: fd = openRegular(local, &size); break;
     case Write: fd = ::open(local.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666); break;
-    case Replace:
-        fd = createBeside(local, &impl_->tempPath);
-        if (fd >= 0) impl_->finalPath = local;
-        else impl_->tempPath.clear();
-        break;
+    case Replace: fd = createBeside(local, &temp); break;
     }
     if (fd < 0) return false;
-    impl_->fd = fd;
-    impl_->mode = mode == Read ? Read : Write;
+    impl_->reset(fd, mode == Read ? Read : Write);
+    impl_->fileSize = size;
+    if (mode == Replace) {
+        impl_->tempPath = temp;
+        impl_->finalPath = local;
+    }
     return true;
 }
 
@@ -168,11 +181,10 @@ bool TextFile::isOpen() const { return impl_->fd >= 0; }
 bool TextFile::readLine(std::string& line) {
     line.clear();
     Impl& m = *impl_;
-    m.lineBytes = nullptr;
     if (m.fd < 0 || m.mode != Read) return false;
     for (;;) {
         if (m.begin == m.end && !m.fill()) return !line.empty();
-        const char* from = m.buf.data() + m.begin;
+        const char* from = m.buf.get() + m.begin;
         size_t avail = m.end - m.begin;
         const char* nl = static_cast<const char*>(std::memchr(from, '\n', avail));
         size_t span = nl ? static_cast<size_t>(nl - from) + 1 : avail;
@@ -188,8 +200,6 @@ bool TextFile::readLine(std::string& line) {
             m.begin = m.end;
             continue;
         }
-        // A line found whole in the buffer stands there as read.
-        if (line.empty()) m.lineBytes = from;
         line.append(from, span);
         m.begin += span;
         // CR LF reads as one line break, even when the CR ended the last block.
@@ -200,10 +210,7 @@ bool TextFile::readLine(std::string& line) {
 
 bool TextFile::readFailed() const { return impl_->readError; }
 
-const char* TextFile::lineBytes() const { return impl_->lineBytes; }
-
 char* TextFile::gets(char* buf, int n) {
-    impl_->lineBytes = nullptr;  // shows only what readLine gave
     if (!buf || n <= 0 || impl_->fd < 0 || impl_->mode != Read) return nullptr;
     int i = 0;
     while (i < n - 1) {
@@ -228,39 +235,22 @@ bool TextFile::write(const char* data, std::size_t len) {
         const char* nl = static_cast<const char*>(std::memchr(data, '\n', len));
         size_t run = nl ? static_cast<size_t>(nl - data) : len;
         while (run > 0) {
-            if (m.end == m.buf.size()) m.flush();
-            size_t n = std::min(run, m.buf.size() - m.end);
-            std::memcpy(m.buf.data() + m.end, data, n);
+            if (m.end == kBufferSize) m.flush();
+            size_t n = std::min(run, kBufferSize - m.end);
+            std::memcpy(m.buf.get() + m.end, data, n);
             m.end += n;
             data += n;
             len -= n;
             run -= n;
         }
         if (!nl) break;
-        if (m.end + 2 > m.buf.size()) m.flush();
+        if (m.end + 2 > kBufferSize) m.flush();
         m.buf[m.end++] = '\r';
         m.buf[m.end++] = '\n';
         ++data;
         --len;
     }
     return !m.failed;
-}
-
-char* TextFile::room(char* w, std::size_t n) {
-    Impl& m = *impl_;
-    const std::size_t used = w ? static_cast<std::size_t>(w - m.buf.data()) : m.end;
-    if (m.buf.size() - used >= n) return m.buf.data() + used;
-    // What the writer has written so far goes out first; the buffer grows
-    // only for a piece longer than itself, so it stays as long as the longest.
-    m.end = used;
-    m.flush();
-    if (m.buf.size() < n) m.buf.resize(n);
-    return m.buf.data();
-}
-
-bool TextFile::commit(const char* w) {
-    impl_->end = static_cast<std::size_t>(w - impl_->buf.data());
-    return !impl_->failed;
 }
 
 bool TextFile::failed() const { return impl_->failed; }

@@ -35,13 +35,6 @@ public:
     bool readLine(std::string& line);
     // A read failed (an I/O error): the input ended before its end.
     bool readFailed() const;
-    // The line that the last readLine gave, where it stands in the read
-    // buffer, when it ends with a line break and was found there whole: its
-    // text byte for byte, then CR LF or LF, and at least kReadAhead bytes
-    // past it that may be read. Null otherwise, and after gets. A reader may so
-    // read the line without copying it; valid until the next read.
-    static constexpr std::size_t kReadAhead = 64;
-    const char* lineBytes() const;
     // fgets-like: at most n-1 bytes, stopping after a '\n'; null at the end.
     char* gets(char* buf, int n);
 
@@ -52,15 +45,6 @@ public:
     bool write(const char* data, std::size_t len);
     bool write(const std::string& s) { return write(s.data(), s.size()); }
     bool printf(const char* fmt, ...) __attribute__((format(printf, 2, 3)));
-    // Writing in place (on a file open for writing), for a writer that builds
-    // its text straight in the write buffer rather than handing over a finished copy: room(w, n) gives
-    // the place to go on writing with room for n bytes from there on (w is
-    // where the writer stands, null to start), and commit(w) takes every byte
-    // up to w. Bytes so written are stored as they stand: the writer writes a
-    // line break as CR LF itself. No other write may come between room and
-    // commit. False once any write has failed.
-    char* room(char* w, std::size_t n);
-    bool commit(const char* w);
     bool failed() const;  // a write has failed
     // False when a write or the close itself failed (full disk, I/O error),
     // or a Replace file could not be given its name; such a file is gone.

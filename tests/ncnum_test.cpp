@@ -1,9 +1,11 @@
 // NC words and numbers: the value reader and its number rule, the rounding to
-// micrometres, its range, the remark end, the work-file names and the plane
-// rotation.
+// micrometres, its range, the writer of a value, the remark end, the
+// work-file names and the plane rotation.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <limits>
 #include <random>
@@ -189,27 +191,32 @@ TEST(CePoint, TurnsCounterClockwise) {
     }
 }
 
-// The cheap turn writes the micrometres of CePoint's turn, also for results
-// next to a half micrometre, where the two ways of turning part.
-TEST(PairTurn, RoundsLikeCePoint) {
-    std::mt19937_64 rng(7);
-    std::uniform_real_distribution<double> angle(0, Radian(360)), coord(-1000, 1000);
-    int differ = 0, parted = 0;
-    for (int i = 0; i < 200000; ++i) {
-        const double a = i % 4 == 0 ? Radian(90 * (i / 4 % 4)) : angle(rng);
-        const double ox = i % 2 ? 0 : 12.5, oy = i % 3 ? 0 : -0.25;
-        // Results at half micrometres, turned back into the pair that gives them.
-        const double tx = (std::round(coord(rng) * 1000) + 0.5) / 1000 - ox;
-        const double ty = (std::round(coord(rng) * 1000) - 0.5) / 1000 - oy;
-        const double x = tx * std::cos(a) + ty * std::sin(a), y = ty * std::cos(a) - tx * std::sin(a);
-        const point fast = PairTurn(a)(x, y, ox, oy);
-        const point exact = CePoint(x, y, a);
-        differ += Adjust(fast.x + ox) != Adjust(exact.x + ox) || Adjust(fast.y + oy) != Adjust(exact.y + oy);
-        const double plainX = x * std::cos(a) - y * std::sin(a);
-        parted += Adjust(plainX + ox) != Adjust(exact.x + ox);
+// The writer of a value: "%ld" of whole micrometres, and millimetres exactly
+// as "%.3f" writes them, also where the double lies next to a half
+// thousandth or beyond 2^53 micrometres.
+TEST(PutValue, WritesWhatPrintfWrites) {
+    std::string out;
+    PutMicrometres(out, 'X', -2147483648L);
+    PutMicrometres(out, 'Y', 0);
+    EXPECT_EQ(out, "X-2147483648Y0");
+    out.clear();
+    PutMillimetres(out, 'X', 9007199254740991.0 / 1000);
+    EXPECT_EQ(out, "X9007199254740.990");  // the double of .991 lies below it
+    std::mt19937_64 rng(11);
+    for (int i = 0; i < 100000; ++i) {
+        const std::uint64_t bits = rng();
+        double v;
+        switch (i % 3) {
+            case 0: v = (static_cast<double>(static_cast<std::int64_t>(bits % 2000000001) - 1000000000) + 0.5) / 1000; break;
+            case 1: v = static_cast<double>(static_cast<std::int64_t>(bits >> 8)) / 1000 * (i & 4 ? -1 : 1); break;
+            default: std::memcpy(&v, &bits, sizeof v); if (std::isnan(v) || std::isinf(v)) v = 0; break;
+        }
+        char want[400];
+        std::snprintf(want, sizeof want, "Z%.3f", v);
+        out.clear();
+        PutMillimetres(out, 'Z', v);
+        ASSERT_EQ(out, want) << v;
     }
-    EXPECT_EQ(differ, 0);
-    EXPECT_GT(parted, 1000) << "the cases must reach the ties where cosine and sine alone round otherwise";
 }
 
 }  // namespace

@@ -51,43 +51,6 @@ TEST(TextFile, LongLinesComeWholeAndCrLfAcrossBlocksIsOneBreak) {
     EXPECT_EQ(readLines(dir.file("t.nc")), (std::vector<std::string>{first + "\n", second + "\n", "Z"}));
 }
 
-// What lineBytes shows after each line: the line's text and its break as
-// stored ("" when it shows nothing). Every byte up to kReadAhead past the
-// break is read too, which the address sanitizer checks.
-std::vector<std::string> storedLines(const std::string& path) {
-    TextFile in;
-    std::vector<std::string> shown;
-    if (!in.open(path.c_str(), TextFile::Read)) return shown;
-    std::string line;
-    unsigned sum = 0;
-    while (in.readLine(line)) {
-        const char* bytes = in.lineBytes();
-        if (!bytes) {
-            shown.push_back("");
-            continue;
-        }
-        const std::size_t text = line.size() - 1;
-        const std::size_t stored = text + (bytes[text] == '\r' ? 2 : 1);
-        for (std::size_t i = 0; i < stored + TextFile::kReadAhead; ++i) sum += static_cast<unsigned char>(bytes[i]);
-        shown.emplace_back(bytes, stored);
-    }
-    EXPECT_GE(sum, 0u);
-    return shown;
-}
-
-TEST(TextFile, LineBytesShowLinesFoundWholeWithTheirBreak) {
-    qtest::TempDir dir;
-    qtest::writeFile(dir.file("t.nc"), "A\r\nB\nA\rB\r\nC");
-    EXPECT_EQ(storedLines(dir.file("t.nc")), (std::vector<std::string>{"A\r\n", "B\n", "A\rB\r\n", ""}));
-    qtest::writeFile(dir.file("t.nc"), "A\r\nB\x1A" "C\r\n");
-    EXPECT_EQ(storedLines(dir.file("t.nc")), (std::vector<std::string>{"A\r\n", ""}));  // ended by Ctrl-Z
-    // A line across two read blocks is put together: nothing to show. The
-    // last line of the first block and the first of the next show.
-    const std::string first(256 * 1024 - 4, 'x'), second(8, 'y');
-    qtest::writeFile(dir.file("t.nc"), first + "\r\n" + second + "\r\nZ\r\n");
-    EXPECT_EQ(storedLines(dir.file("t.nc")), (std::vector<std::string>{first + "\r\n", "", "Z\r\n"}));
-}
-
 TEST(TextFile, SizeAndTellCountStoredBytes) {
     qtest::TempDir dir;
     qtest::writeFile(dir.file("t.nc"), "G00\r\nX1\nY2\r\n");
@@ -126,35 +89,27 @@ TEST(TextFile, WritingTurnsLineFeedsIntoCrLf) {
     EXPECT_NE(RemoveFile(dir.file("o.nc").c_str()), 0);
 }
 
-TEST(TextFile, InPlaceWritingStoresBytesAsTheyStandAndGrowsForALongPiece) {
+// One object opened again and again (its buffer is kept) starts each file afresh.
+TEST(TextFile, EachOpenStartsAfresh) {
     qtest::TempDir dir;
-    TextFile out;
-    ASSERT_TRUE(out.open(dir.file("o.nc").c_str(), TextFile::Write));
-    EXPECT_TRUE(out.write("A\n", 2));
-    char* w = out.room(nullptr, 4);
-    std::memcpy(w, "B\r\n", 3);
-    EXPECT_TRUE(out.commit(w + 3));
-    // A piece longer than the buffer, written in two steps: what stands
-    // before the second room is kept when the buffer is flushed and grown.
-    const std::string big(600 * 1024, 'x');
-    w = out.room(nullptr, 10);
-    std::memcpy(w, "C", 1);
-    w = out.room(w + 1, big.size() + 2);
-    std::memcpy(w, big.data(), big.size());
-    std::memcpy(w + big.size(), "\r\n", 2);
-    EXPECT_TRUE(out.commit(w + big.size() + 2));
-    EXPECT_FALSE(out.failed());
-    EXPECT_TRUE(out.close());
-    EXPECT_EQ(qtest::readFile(dir.file("o.nc")), "A\r\nB\r\nC" + big + "\r\n");
-
-    TextFile full;
-    ASSERT_TRUE(full.open("/dev/full", TextFile::Write));
-    w = full.room(nullptr, 1 << 20);  // more than the buffer: what was there goes out
-    EXPECT_TRUE(full.commit(w));
-    w = full.room(full.room(nullptr, 1) + 1, 1 << 21);
-    EXPECT_TRUE(full.failed());
-    EXPECT_FALSE(full.commit(w));
-    EXPECT_FALSE(full.close());
+    qtest::writeFile(dir.file("a.nc"), "A1\r\nA2");
+    qtest::writeFile(dir.file("b.nc"), "B1\r\n");
+    TextFile f;
+    std::string line;
+    ASSERT_TRUE(f.open(dir.file("a.nc").c_str(), TextFile::Read));
+    ASSERT_TRUE(f.readLine(line));  // "A2" stays unread
+    ASSERT_TRUE(f.open(dir.file("b.nc").c_str(), TextFile::Read));
+    EXPECT_EQ(f.tell(), 0);
+    EXPECT_EQ(f.size(), 4);
+    ASSERT_TRUE(f.readLine(line));
+    EXPECT_EQ(line, "B1\n");
+    EXPECT_FALSE(f.readLine(line));
+    ASSERT_TRUE(f.open(dir.file("o.nc").c_str(), TextFile::Write));
+    EXPECT_TRUE(f.write("O\n", 2));
+    ASSERT_TRUE(f.open(dir.file("a.nc").c_str(), TextFile::Read));  // closes o.nc, written whole
+    EXPECT_EQ(qtest::readFile(dir.file("o.nc")), "O\r\n");
+    ASSERT_TRUE(f.readLine(line));
+    EXPECT_EQ(line, "A1\n");
 }
 
 TEST(TextFile, AFullDiskIsReportedAtTheLatestOnClose) {

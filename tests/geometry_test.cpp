@@ -52,7 +52,9 @@ PlaneAxes axesOf(int plane) {
 }
 
 // Reads a program line by line as a machine does and gives each line's move.
-std::vector<Move> Interpret(const std::string& text) {
+// runOptional: an optional block ("/" and a skip level in front) runs; else
+// it is skipped as a line without a move.
+std::vector<Move> Interpret(const std::string& text, bool runOptional = true) {
     std::vector<Move> moves;
     Vec pos;
     bool incremental = false;
@@ -62,7 +64,12 @@ std::vector<Move> Interpret(const std::string& text) {
     while (std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         Move m;
-        if (line.empty() || std::string("(/*\\%").find(line[0]) != std::string::npos) {
+        if (!line.empty() && line[0] == '/') {
+            std::size_t body = 1;
+            while (body < line.size() && std::isdigit(static_cast<unsigned char>(line[body]))) ++body;
+            line = runOptional ? line.substr(body) : "";
+        }
+        if (line.empty() || std::string("(*\\%").find(line[0]) != std::string::npos) {
             moves.push_back(m);
             continue;
         }
@@ -122,10 +129,12 @@ std::vector<Move> Interpret(const std::string& text) {
                 const double sa = pos[p.a], sb = pos[p.b], ea = end[p.a], eb = end[p.b];
                 double ca, cb;
                 if (has['R' - 'A']) {
-                    // The shorter arc of radius R: its centre lies left of the
-                    // chord for G03, right of it for G02.
+                    // The shorter arc of radius R (the longer one for a negative
+                    // R): its centre lies left of the chord for G03, right of
+                    // it for G02, and the other way for the longer arc.
                     const double r = word['R' - 'A'], da = ea - sa, db = eb - sb, len = std::hypot(da, db);
-                    const double d = std::sqrt(std::max(0.0, r * r - len * len / 4)) * (motion == 3 ? 1 : -1);
+                    const double d = std::sqrt(std::max(0.0, r * r - len * len / 4)) * (motion == 3 ? 1 : -1) *
+                                     (r < 0 ? -1 : 1);
                     ca = (sa + ea) / 2 - d * db / len;
                     cb = (sb + eb) / 2 + d * da / len;
                 } else {
@@ -180,6 +189,15 @@ Map Rotation(int axis, double degrees, const Vec& origin) {
     return m;
 }
 
+// Each axis times its factor.
+Map Scale(double x, double y, double z) {
+    Map m;
+    m.l[0][0] = x;
+    m.l[1][1] = y;
+    m.l[2][2] = z;
+    return m;
+}
+
 // Reflection in the plane perpendicular to the axis at the offset.
 Map Mirror(int axis, double offset) {
     Map m;
@@ -193,9 +211,15 @@ void ExpectNear(const Vec& got, const Vec& want, const char* what, std::size_t l
         EXPECT_NEAR(got[k], want[k], 0.01) << what << " of line " << line + 1 << ", axis " << "XYZ"[k];
 }
 
-// The output's moves are the input's moves under the map.
-void ExpectMapped(const std::string& input, const std::string& output, const Map& map) {
-    const std::vector<Move> in = Interpret(input), out = Interpret(output);
+Vec Unit(const Vec& v) {
+    const double n = norm(v);
+    return n > 0 ? Vec{{v[0] / n, v[1] / n, v[2] / n}} : v;
+}
+
+// The output's moves are the input's moves under the map, optional blocks
+// run or skipped in both alike.
+void ExpectMapped(const std::string& input, const std::string& output, const Map& map, bool runOptional = true) {
+    const std::vector<Move> in = Interpret(input, runOptional), out = Interpret(output, runOptional);
     ASSERT_EQ(in.size(), out.size());
     for (std::size_t i = 0; i < in.size(); ++i) {
         ASSERT_EQ(out[i].kind, in[i].kind) << "line " << i + 1;
@@ -204,7 +228,7 @@ void ExpectMapped(const std::string& input, const std::string& output, const Map
             ExpectNear(out[i].centre, map.point(in[i].centre), "centre", i);
             ExpectNear(out[i].mid, map.point(in[i].mid), "arc middle", i);
         }
-        ExpectNear(out[i].side, map.linear(in[i].side), "tool side", i);
+        ExpectNear(out[i].side, Unit(map.linear(in[i].side)), "tool side", i);
     }
 }
 
@@ -320,6 +344,100 @@ TEST_F(Geometry, MirrorInEveryPlane) {
         ASSERT_EQ(SymmCpy(0, 0), 1);
         ExpectMapped(program, output("part_sm.ncd"), Mirror(reflected[plane - 1], 2.5));
     }
+}
+
+// Arcs that go on modally across plane changes, in every plane and both
+// senses, radii short and long.
+const char kPlaneChangePath[] =
+    "G00 X1. Y2. Z3.\n"
+    "G17 G90 G00 X0 Y0 Z0\n"
+    "G02 X10. Y0 I5. J0\n"
+    "G19 Y10. Z0 J5. K0\n"
+    "G18 Z10. X10. K5. I0\n"
+    "G17 X0 Y10. I-5. J0\n"
+    "G19\n"
+    "Y0 Z10. J-5. K0\n"
+    "G03 G18 Z0 X10. R-10.\n"
+    "G17 X0 Y0 R10.\n"
+    "G19 Y10. Z10. R10.\n";
+
+TEST_F(Geometry, DISABLED_ModalArcsAcrossPlaneChanges) {
+    const std::string program = kPlaneChangePath;
+    input(program);
+    qtest::setText(newvifi_016, "0");
+    qtest::setText(newvifi_017, "0");
+    qtest::setText(newvifi_018, "0");
+    qtest::setText(newvifi_019, "1.5");
+    const int reflected[] = {2, 1, 0};
+    for (long plane = 1; plane <= 3; ++plane) {
+        SCOPED_TRACE("mirror plane " + std::to_string(plane));
+        newradi_004->setProperty("value", WSCvariant(plane));
+        ASSERT_EQ(SymmCpy(0, 0), 1);
+        ExpectMapped(program, output("part_sm.ncd"), Mirror(reflected[plane - 1], 1.5));
+    }
+    for (int axis = 0; axis < 3; ++axis) {
+        for (double angle : {90.0, 180.0, 270.0}) {
+            SCOPED_TRACE("axis " + std::to_string(axis + 1) + ", angle " + std::to_string(angle));
+            newradi_022->setProperty("value", WSCvariant(static_cast<long>(axis + 1)));
+            qtest::setText(newvifi_050, std::to_string(angle));
+            ASSERT_EQ(RevoCpy(0, 0), 1);
+            ExpectMapped(program, output("part_rm.ncd"), Rotation(axis, angle, Vec{}));
+        }
+    }
+}
+
+// Negative factors: each plane's arcs keep their radius and sense.
+TEST_F(Geometry, DISABLED_ScaleByNegativeFactors) {
+    const std::string program = AllPlanes() + kPlaneChangePath;
+    input(program);
+    for (double f : {-1.0, -2.5}) {
+        SCOPED_TRACE(f);
+        ASSERT_EQ(Figure(0, {f, f, f}, "fig"), 1);
+        ExpectMapped(program, output("part_fig.ncd"), Scale(f, f, f));
+    }
+    const std::string flat = PathIn(17, kAbsolutePath) + PathIn(17, kIncrementalPath);
+    input(flat);
+    ASSERT_EQ(Figure(0, {-2, -2, 3}, "fig"), 1);
+    ExpectMapped(flat, output("part_fig.ncd"), Scale(-2, -2, 3));
+}
+
+// Optional blocks: the rotated program moves the tool as the input does,
+// whether the blocks run or not.
+const char kOptionalPath[] =
+    "G90 G00 X0 Y0 Z5.\n"
+    "/G00 X10. Y0\n"
+    "X0 Y0\n"
+    "/Y10.\n"
+    "G01 X5. Y5. Z-1.\n"
+    "/2 G02 X15. Y5. I5. J0\n"
+    "G01 X20.\n"
+    "/M01\n"
+    "Y20.\n"
+    "G91 X1. Y1.\n"
+    "/X1.\n"
+    "Y1.\n"
+    "G90 X0 Y0\n";
+
+TEST_F(Geometry, DISABLED_OptionalBlocksRunOrNot) {
+    const std::string program = kOptionalPath;
+    input(program);
+    qtest::setText(newvifi_016, "1");
+    qtest::setText(newvifi_017, "-2");
+    qtest::setText(newvifi_018, "0");
+    newradi_022->setProperty("value", WSCvariant(3L));
+    for (double angle : {90.0, 30.0}) {
+        SCOPED_TRACE(angle);
+        qtest::setText(newvifi_050, std::to_string(angle));
+        ASSERT_EQ(RevoCpy(0, 0), 1);
+        for (bool run : {true, false}) {
+            SCOPED_TRACE(run ? "blocks run" : "blocks skipped");
+            ExpectMapped(program, output("part_rm.ncd"), Rotation(2, angle, Vec{{1, -2, 0}}), run);
+        }
+    }
+    newradi_004->setProperty("value", WSCvariant(1L));
+    qtest::setText(newvifi_019, "2");
+    ASSERT_EQ(SymmCpy(0, 0), 1);
+    for (bool run : {true, false}) ExpectMapped(program, output("part_sm.ncd"), Mirror(2, 2), run);
 }
 
 }  // namespace

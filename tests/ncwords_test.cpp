@@ -1,0 +1,255 @@
+// NC words that real programs carry, through every transformation they
+// concern: optional blocks ("/"), the arc-centre modes G90.1 and G91.1,
+// dwells, moves referred to the machine (G28, G30, G53), drilling cycles,
+// arc radii under negative factors, a modal arc across a plane change, and
+// malformed numbers. Each row is a small program and what it must become, or
+// the one box that refuses it.
+#include <functional>
+
+#include "nc_fixture.h"
+
+namespace {
+
+// One transformation with its parameters, set through the widgets as a user
+// sets them, and the work file it writes.
+struct Tf {
+    const char* name;
+    std::function<int()> run;
+    const char* workFile;
+};
+
+Tf shift(const char* x, const char* y, const char* z) {
+    return {"shift", [=] {
+                qtest::setText(newvifi_000, x);
+                qtest::setText(newvifi_003, y);
+                qtest::setText(newvifi_004, z);
+                return ParaCpy(0, 0);
+            },
+            "part_pm.ncd"};
+}
+// Clockwise by the typed angle about axis 1 (+X), 2 (+Y) or 3 (+Z) through
+// the origin.
+Tf turn(long axis, const char* angle) {
+    return {"rotation", [=] {
+                newradi_022->setProperty("value", WSCvariant(axis));
+                qtest::setText(newvifi_050, angle);
+                for (WSCbase* w : {newvifi_016, newvifi_017, newvifi_018}) qtest::setText(w, "0");
+                return RevoCpy(0, 0);
+            },
+            "part_rm.ncd"};
+}
+// In plane 1 (XY), 2 (ZX) or 3 (YZ) at the offset.
+Tf mirror(long plane, const char* offset) {
+    return {"mirror", [=] {
+                newradi_004->setProperty("value", WSCvariant(plane));
+                qtest::setText(newvifi_019, offset);
+                return SymmCpy(0, 0);
+            },
+            "part_sm.ncd"};
+}
+Tf scale(double x, double y, double z) {
+    return {"scale", [=] { return Figure(0, {x, y, z}, "fig"); }, "part_fig.ncd"};
+}
+Tf millimetres() {
+    return {"millimetres", [] { return Figure(1, {1, 1, 1}, "uni"); }, "part_uni.ncd"};
+}
+
+struct Row {
+    Tf tf;
+    std::vector<std::string> in;
+    std::vector<std::string> out;  // empty when refused
+    const char* box = nullptr;     // the refusal
+};
+
+const char kSkipMode[] =
+    "ERROR=52\nブロックスキップ(/)の行がモード(G90/G91、平面、円弧、固定サイクル)を変えるため、"
+    "後の行を正しく変換できません。";
+const char kUnknownPosition[] =
+    "ERROR=53\n位置が分からない軸を補えないため、回転できません。\n"
+    "・G28/G30/G53やブロックスキップ(/)の行の後は、回転面の二軸を両方指令してください。";
+const char kCycleAxis[] = "ERROR=54\n固定サイクル(G73～G89)は穴あけ軸(G17ではZ)のまわりにしか回転できません。";
+const char kNotRead[] = "ERROR=13\nこのNCデータは読み込みません。";
+
+class NcWords : public NcTest {
+protected:
+    // Each row from a fresh run: its output, or its box with nothing left
+    // behind but the input and the controls unlocked.
+    void check(const std::vector<Row>& rows) {
+        for (const Row& r : rows) {
+            SCOPED_TRACE(std::string(r.tf.name) + ": " + r.in.front() + (r.in.size() > 1 ? " ..." : ""));
+            boxes.clear();
+            for (const std::string& f : qtest::listDir(dir.path())) std::remove(dir.file(f).c_str());
+            std::string in;
+            for (const std::string& l : r.in) in += l + "\n";
+            input(in);
+            const int result = r.tf.run();
+            if (r.box) {
+                EXPECT_EQ(result, -1);
+                EXPECT_EQ(boxes.texts(), std::vector<std::string>{r.box});
+                EXPECT_EQ(qtest::listDir(dir.path()), std::vector<std::string>{"part.nc"});
+                EXPECT_TRUE(qtest::controlsSensitive());
+                continue;
+            }
+            EXPECT_EQ(result, 1);
+            EXPECT_TRUE(boxes.texts().empty());
+            std::string want;
+            for (const std::string& l : r.out) want += l + "\r\n";
+            EXPECT_EQ(output(r.tf.workFile), want);
+        }
+    }
+};
+
+// An optional block is transformed with its "/" (and skip level) kept in
+// front, and the rotation writes the next lines so that they move the tool
+// alike whether the block ran or not.
+TEST_F(NcWords, DISABLED_BlockSkip) {
+    check({
+        {shift("10", "0", "0"), {"G00X0Y0", "/G00X1.Y2.", "/2 X1.", "X0"},
+         {"G00X10000Y0", "/G00X11000Y2000", "/2 X11000", "X10000"}},
+        {scale(2, 2, 2), {"/G01X1.Y-1.", "G01X1."}, {"/G01X2000Y-2000", "G01X2000"}},
+        {millimetres(), {"/X1000"}, {"/X1.000"}},
+        {mirror(3, "0"), {"/ G01 X1. Y1.", "/3X1.", "/M01", "/(REMARK)"},
+         {"/G01X-1000Y1000", "/3X-1000", "/M01", "/(REMARK)"}},
+        {turn(3, "90"), {"/M01", "/(REMARK)"}, {"/M01", "/(REMARK)"}},
+        // The return move stays: X0 repeats what both ways wrote, Y0 does not.
+        {turn(3, "90"), {"G00X0Y0", "/G00X10.Y0", "X0Y0"}, {"G17G00X0Y0", "/G00Y-10000", "Y0"}},
+        // Codes waiting to be written go on the optional block and again on
+        // the next line that runs either way.
+        {turn(3, "90"), {"/G00X10.Y0", "G00X20.Y0"}, {"/G17G00X0Y-10000", "G17G00X0Y-20000"}},
+        // A block that goes where the program already stands changes nothing.
+        {turn(3, "90"), {"G00X0Y0", "/G00X0Y0", "X5."}, {"G17G00X0Y0", "/G00", "Y-5000"}},
+        // The X to turn Y5. with is 0 or 10.
+        {turn(3, "90"), {"G00X0Y0", "/G00X10.Y0", "Y5."}, {}, kUnknownPosition},
+        {turn(3, "90"), {"G00X0Y0", "/G00Y10.", "X5."}, {}, kUnknownPosition},
+        // Modes: the same in force either way, or refused where a later line
+        // depends on them.
+        {shift("10", "0", "0"), {"/G91X1.", "G90X1."}, {"/G91X1000", "G90X11000"}},
+        {shift("10", "0", "0"), {"/G90X1.", "X1."}, {"/G90X11000", "X11000"}},
+        {shift("10", "0", "0"), {"/G91X1.", "X1."}, {}, kSkipMode},
+        {turn(3, "90"), {"G00X0Y0", "/G91", "X1.Y0"}, {}, kSkipMode},
+        {mirror(3, "0"), {"G17G02X10.Y0I5.J0", "/G19", "Y10.Z0J5.K0"}, {}, kSkipMode},
+        {scale(2, 2, 1), {"/G18", "G02X1.Y1.I1."}, {}, kSkipMode},
+        {shift("0", "0", "10"), {"/G81X1.Y1.Z-1.R1.", "X2.R2."}, {}, kSkipMode},
+    });
+}
+
+// G90.1 and G91.1 choose how arc centres are read; only G90 and G91 switch
+// the distance mode.
+TEST_F(NcWords, DISABLED_ArcCentreModesAreNoDistanceModes) {
+    check({
+        {shift("10", "0", "0"), {"G90G17G91.1", "X1.", "G91.1X1.G90.1X2.", "G91X1.G90X1."},
+         {"G90G17G91.1", "X11000", "G91.1X11000G90.1X12000", "G91X1000G90X11000"}},
+        {mirror(3, "5"), {"G91.1X1."}, {"G91.1X9000"}},
+        {turn(3, "90"), {"G90G17G91.1", "X1.Y0"}, {"G90G91.1", "G17X0Y-1000"}},
+    });
+}
+
+// On a line with G04, X, U and P are a time: copied as written.
+TEST_F(NcWords, DISABLED_Dwell) {
+    check({
+        {shift("10", "0", "0"), {"G04X2.5", "G4 P500", "G04 U1.5", "X2.5 G04", "X1."},
+         {"G04X2.5", "G4 P500", "G04 U1.5", "X2.5 G04", "X11000"}},
+        {scale(2, 2, 2), {"G04X2.5", "G01X1."}, {"G04X2.5", "G01X2000"}},
+        {millimetres(), {"G04X2500"}, {"G04X2500"}},
+        {mirror(3, "5"), {"G04X2.5", "G01 X1. G04 P1."}, {"G4X2.5", "G01G4X1. P1."}},
+        // Nor is the time a position: Y5. turns with the X of the first line.
+        {turn(3, "90"), {"G00X0Y0", "G04X2.5", "Y5."}, {"G17G00X0Y0", "G4X2.5", "X5000"}},
+    });
+}
+
+// G28, G30 and G53 name home or machine positions: their lines are copied
+// as written, their modes taken; the rotation then knows nothing of where
+// the axes they moved stand.
+TEST_F(NcWords, DISABLED_MachineReferencedMoves) {
+    check({
+        {shift("10", "0", "5"), {"G28 X0 Y0", "G91G28Z0.", "G53 X-100. Z0", "G30 P2 Z0.", "X1.", "G90X1."},
+         {"G28 X0 Y0", "G91G28Z0.", "G53 X-100. Z0", "G30 P2 Z0.", "X1000", "G90X11000"}},
+        {millimetres(), {"G28X0Y0", "G53Z-10.", "X1000"}, {"G28X0Y0", "G53Z-10.", "X1.000"}},
+        {scale(2, 2, 2), {"G53Z-10."}, {"G53Z-10."}},
+        {mirror(1, "5"), {"G28Z100.", "G91G28Z0.", "Z1."}, {"G28Z100.", "G91G28Z0.", "Z-1000"}},
+        {turn(1, "90"), {"G91G28Z0."}, {"G91G28Z0."}},
+        // The approach move after the return to home is written again.
+        {turn(3, "90"), {"G90G00X0Y0Z0.6", "G28G91Z0.", "G90", "G43Z0.6H13"},
+         {"G90G17G00X0Y0Z600", "G28G91Z0.", "G90", "G43Z600H13"}},
+        {turn(3, "90"), {"G00X0Y0", "G91G28Z0.", "G90X5."}, {"G17G00X0Y0", "G91G28Z0.", "G90Y-5000"}},
+        {turn(3, "90"), {"G00X0Y0", "G28X0Y0", "X1.Y0", "Y5."}, {"G17G00X0Y0", "G28X0Y0", "X0Y-1000", "X5000"}},
+        {turn(3, "90"), {"G00X0Y0", "G91G28X0Y0", "G90X5."}, {}, kUnknownPosition},
+        {turn(1, "90"), {"G00X0Y0Z10.", "G91G28Z0.", "G90Y5."}, {}, kUnknownPosition},
+        {turn(3, "90"), {"G00X0Y0", "G53X-100.Y-50.", "X5."}, {}, kUnknownPosition},
+    });
+}
+
+// In a drilling cycle R is a level on the drilling axis, Q a depth, K, L
+// and P counts and times.
+TEST_F(NcWords, DISABLED_DrillingCycles) {
+    check({
+        {shift("0", "0", "10"), {"G81X5.Y5.Z-5.R2.", "X10.", "G80", "G02X1.Y0R1."},
+         {"G81X5000Y5000Z5000R12000", "X10000", "G80", "G02X1000Y0R1."}},
+        {shift("0", "0", "10"), {"G99G83X1.Y1.Z-10.R1.Q2.K3P500", "G00X0R1."},
+         {"G99G83X1000Y1000Z0R11000Q2.K3P500", "G00X0R1."}},
+        {shift("0", "0", "10"), {"G91G81X1.Z-5.R-2."}, {"G91G81X1000Z-5000R-2000"}},
+        {shift("0", "7", "10"), {"G18G81X1.Z1.Y-5.R2."}, {"G18G81X1000Z11000Y2000R9000"}},
+        {scale(2, 1, 3), {"G81X1.Y1.Z-1.R1.K2", "G80"}, {"G81X2000Y1000Z-3000R3000K2", "G80"}},
+        {scale(1, 1, -2), {"G83X1.Y1.Z-5.R1.Q2."}, {"G83X1000Y1000Z10000R-2000Q4000"}},
+        {millimetres(), {"G83Z-5000R1000Q500"}, {"G83Z-5.000R1.000Q0.500"}},
+        {scale(2, 2, 2), {"G01X1.Q2."}, {"G01X2000Q2."}},
+        {scale(2, 1, 1), {"G81X1.Y1.Z-1.R1.", "G80", "G02X1.Y1.R1."}, {},
+         "ERROR=42\nG17場合はXとYの倍率を同じにしてください。"},
+        {mirror(1, "5"), {"G81X1.Y1.Z-5.R2.K3", "X2.", "G80"}, {"G81X1000Y1000Z15000R8000K3", "X2000", "G80"}},
+        {mirror(1, "0"), {"G91G81X1.Z-5.R-2."}, {"G91G81X1000Z5000R2000"}},
+        {mirror(3, "0"), {"G81X1.Y1.Z-5.R2.K3"}, {"G81X-1000Y1000Z-5000R2000K3"}},
+        // Every hole is drilled: no word of a cycle is dropped as a repeat,
+        // and K0 (no hole here) stays.
+        {turn(3, "90"), {"G00X0Y0", "G81X5.Z-5.R2.K0", "X5.Y0", "G80"},
+         {"G17G00X0Y0", "G81X0Y-5000Z-5000R2000K0", "X0Y-5000", "G80"}},
+        {turn(3, "45"), {"G81X10.Y0Z-5.R2."}, {"G81G17X7071Y-7071Z-5000R2000"}},
+        {turn(1, "90"), {"G81X5.Y5.Z-5.R2."}, {}, kCycleAxis},
+        {turn(2, "180"), {"G00X0Y0Z0", "G83X5.Y5.Z-5.R2.Q1."}, {}, kCycleAxis},
+    });
+}
+
+// An arc radius is scaled by the magnitude of its factor: a negative R asks
+// for the long arc.
+TEST_F(NcWords, DISABLED_ArcRadiusUnderNegativeFactors) {
+    check({
+        {scale(-1, -1, 1), {"G02X5.Y5.R5."}, {"G02X-5000Y-5000R5000"}},
+        {scale(-2, -2, 1), {"G03X1.Y1.R-1."}, {"G03X-2000Y-2000R-2000"}},
+        {scale(1, -1, -1), {"G19G02Y1.Z1.R1."}, {"G19G02Y-1000Z-1000R1000"}},
+    });
+}
+
+// Where a plane change flips whether G02 and G03 are exchanged, a line that
+// goes on in the modal arc gets its motion code.
+TEST_F(NcWords, DISABLED_ModalArcAcrossAPlaneChange) {
+    check({
+        {mirror(3, "0"), {"G17G02X10.Y0I5.J0", "G19Y10.Z0J5.K0"},
+         {"G17G03X-10000Y0I-5000J0", "G19G02Y10000Z0J5000K0"}},
+        {mirror(3, "0"), {"G17G02X10.Y0I5.J0", "G19", "Y10.Z0J5.K0", "G17", "X0Y10.I-5.J0"},
+         {"G17G03X-10000Y0I-5000J0", "G19", "G02Y10000Z0J5000K0", "G17", "G03X0Y10000I5000J0"}},
+        {mirror(3, "0"), {"G17G02X10.Y0I5.J0", "X20.Y0I5.J0"}, {"G17G03X-10000Y0I-5000J0", "X-20000Y0I-5000J0"}},
+        {turn(3, "90"), {"G00X0Y0Z0", "G17G02X10.Y0I5.J0", "G19Y10.Z0J5.K0"},
+         {"G17G00X0Y0Z0", "G17G02Y-10000J-5000", "G18G03X10000I5000"}},
+    });
+}
+
+// A value with a second point, a second sign, a sign behind digits, or only
+// a sign or a point ends the run in every transformation; the usual forms
+// pass.
+TEST_F(NcWords, DISABLED_MalformedNumbers) {
+    const Tf all[] = {shift("1", "1", "1"), turn(3, "90"), mirror(3, "0"), scale(1, 1, 1), millimetres()};
+    std::vector<Row> rows;
+    for (const Tf& tf : all) {
+        for (const char* bad : {"1.2.3", "--1", "1-2", "-", ".", "-.", "1.-", "..5"})
+            rows.push_back({tf, {"G01Y0", std::string("G01X") + bad + "Y1."}, {}, kNotRead});
+        rows.push_back({tf, {"G01Z1.-2"}, {}, kNotRead});
+    }
+    check(rows);
+
+    // The usual forms, each read as the number rule reads it.
+    check({
+        {shift("0", "0", "0"), {"X.5Y-.5Z5.", "X-0Y007Z-0."}, {"X500Y-500Z5000", "X0Y7Z0"}},
+        {mirror(3, "0"), {"X.5Y-.5Z5."}, {"X-500Y-500Z5000"}},
+    });
+}
+
+}  // namespace

@@ -1,0 +1,82 @@
+// The kind of a line and the modes a program leaves in force.
+#include "core/ncline.h"
+
+#include "core/qv.h"
+
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The whole number of the G code behind the G at index g, -1 when it has a
+// fraction other than zeros (G91.1) or no digits at all; *end is past it.
+int CodeAt(const std::string& line, std::size_t g, std::size_t* end) {
+    std::size_t i = g + 1;
+    int whole = 0;
+    bool digits = false, fraction = false;
+    for (; i < line.size() && IsDigit(line[i]); ++i, digits = true) whole = whole < 1000 ? whole * 10 + (line[i] - '0') : whole;
+    if (i < line.size() && line[i] == '.')
+        for (++i; i < line.size() && IsDigit(line[i]); ++i) fraction = fraction || line[i] != '0';
+    *end = i;
+    return digits && !fraction ? whole : -1;
+}
+
+bool IsDrillingCycle(int code) { return code == 73 || code == 74 || code == 76 || (code >= 81 && code <= 89); }
+
+}  // namespace
+
+LineKind ClassifyLine(const std::string& line) {
+    LineKind k;
+    if (!line.empty() && line[0] == '/') {
+        k.optional = true;
+        k.body = 1;
+        while (k.body < line.size() && IsDigit(line[k.body])) ++k.body;
+    }
+    for (std::size_t i = k.body; i < line.size();) {
+        const char c = line[i];
+        if (c == '(') {
+            i = RemarkEnd(line, i);
+            continue;
+        }
+        if (c >= 'X' && c <= 'Z') k.axes |= 1u << (c - 'X');
+        if (c != 'G') {
+            ++i;
+            continue;
+        }
+        const int code = CodeAt(line, i, &i);
+        if (code == 4) k.dwell = true;
+        if (code == 28 || code == 30 || code == 53) k.machine = true;
+        if (code == 90 || code == 91) k.distance = code;
+        if (code >= 17 && code <= 19) k.plane = code;
+        if (code >= 0 && code <= 3) k.motion = code;
+        // A motion code ends a drilling cycle as G80 does.
+        if (IsDrillingCycle(code)) k.cycle = 1;
+        if (code == 80 || (code >= 0 && code <= 3)) k.cycle = 0;
+    }
+    return k;
+}
+
+void ProgramModes::set(Mode m, int value, bool optional) {
+    // What a mode changes in a transformation: the arc motions apart from
+    // the straight ones, which are alike to every rule here.
+    auto kind = [m](int v) { return m == kMotion && v < 2 ? 0 : v; };
+    if (!optional)
+        unsure_ &= ~kModeBit(m);
+    else if (kind(value) != kind(value_[m]))
+        unsure_ |= kModeBit(m);
+    value_[m] = value;
+}
+
+void ProgramModes::take(const LineKind& k) {
+    if (k.distance) set(kDistance, k.distance, k.optional);
+    if (k.plane) set(kPlane, k.plane, k.optional);
+    if (k.motion >= 0) set(kMotion, k.motion, k.optional);
+    if (k.cycle >= 0) set(kCycle, k.cycle, k.optional);
+}
+
+bool ProgramModes::need(unsigned modes) const {
+    if (known(modes)) return true;
+    MBoxError(52,
+              "ブロックスキップ(/)の行がモード(G90/G91、平面、円弧、固定サイクル)を変えるため、"
+              "後の行を正しく変換できません。");
+    return false;
+}

@@ -1,0 +1,58 @@
+// What a line's G codes say about its other words, and the modes a program
+// leaves in force from line to line, read alike by every transformation.
+// A dwell's X is a time, the axis words of a move referred to the machine
+// name no place in work coordinates, R in a drilling cycle is a level and K
+// a count; an optional block ("/") may run or not, so a mode it changes is
+// known afterwards only once a line that always runs sets it again.
+#pragma once
+
+#include <string>
+
+// The G codes of one line, and where its words begin.
+struct LineKind {
+    bool optional = false;  // begins with "/": the controller may skip it
+    std::size_t body = 0;   // first byte behind "/" and its skip level (0 without)
+    bool dwell = false;     // G04: X, U and P are a time
+    bool machine = false;   // G28, G30, G53: the axis words name home or machine positions
+    unsigned axes = 0;      // bit a: the line names axis a (X 0, Y 1, Z 2)
+    int distance = 0;       // the last of G90, G91 on the line; 0 for none
+    int plane = 0;          // the last of G17, G18, G19; 0 for none
+    int motion = -1;        // the last of G00 to G03; -1 for none
+    int cycle = -1;         // 1: a drilling cycle is in force after the line, 0: cancelled, -1: untouched
+};
+
+// The kind of a line. G codes are read where a G is followed by a number
+// (digits, a point and digits), outside remarks; G90.1 and G91.1 are not
+// G90 and G91. Reads nothing else and refuses nothing.
+LineKind ClassifyLine(const std::string& line);
+
+// The drilling axis of a plane (17: Z, 18: Y, 19: X), 0 to 2.
+inline int DrillingAxis(int plane) { return plane == 18 ? 1 : plane == 19 ? 0 : 2; }
+
+// The modes in force between lines, and which of them an optional block may
+// have left one way or the other.
+class ProgramModes {
+public:
+    enum Mode { kDistance, kPlane, kMotion, kCycle, kModes };
+
+    int distance() const { return value_[kDistance]; }
+    int plane() const { return value_[kPlane]; }
+    int motion() const { return value_[kMotion]; }
+    bool cycle() const { return value_[kCycle] != 0; }
+
+    // Sets a mode by a line, optional or not.
+    void set(Mode m, int value, bool optional);
+    // Sets every mode the line names.
+    void take(const LineKind& k);
+    // Whether the modes (bits 1 << Mode) are known whichever way the
+    // optional blocks went.
+    bool known(unsigned modes) const { return (unsure_ & modes) == 0; }
+    // known(modes), or false after the box that refuses the line.
+    bool need(unsigned modes) const;
+
+private:
+    int value_[kModes] = {90, 17, 0, 0};
+    unsigned unsure_ = 0;
+};
+
+inline constexpr unsigned kModeBit(ProgramModes::Mode m) { return 1u << m; }

@@ -33,10 +33,11 @@ bool TakeCode(NcBlock& b, double g, bool distanceIsOther) {
 
 }  // namespace
 
-int ReadBlock(strpoint& sp, NcBlock& b, bool distanceIsOther) {
+int ReadBlock(strpoint& sp, NcBlock& b, const WordLetters& letters, bool distanceIsOther) {
     const std::string& line = sp.line;
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        const unsigned role = RoleOf(line[i]);
+    const auto& roles = RolesOf(letters);
+    for (std::size_t i = letters.body; i < line.size(); ++i) {
+        const unsigned role = RoleOf(roles, line[i]);
         // Nothing inside a remark is a word.
         if (role == kRemarkOpen) i = RemarkEnd(line, i) - 1;
         if (role < kCodeLetter) continue;

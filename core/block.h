@@ -10,8 +10,19 @@
 
 #include "core/qv.h"
 
-// The six words of a block, in the order in which their groups are written.
-enum Word { kX, kY, kZ, kI, kJ, kK, kWords };
+// The words of a block, in the order in which their groups are written: the
+// coordinates, the arc centres, and R of a drilling cycle, a level on its
+// drilling axis.
+enum Word { kX, kY, kZ, kI, kJ, kK, kR, kWords };
+
+// Which letters of a line are words of the block: on a dwell's line X is a
+// time, and in a drilling cycle K is a count and R a level. Words begin at
+// body, behind the "/" of an optional block and its skip level.
+struct WordLetters {
+    std::size_t body = 0;
+    bool dwell = false;
+    bool cycle = false;
+};
 
 // This line's block: what the reading pass found on one line, nothing more.
 // A transformation sees the whole line's words and codes here before
@@ -37,25 +48,26 @@ struct NcBlock {
 };
 
 // The groups written anew, each at the place of its first letter on the line.
-enum class Group { G, XYZ, IJK };
+enum class Group { G, XYZ, IJK, R };
 
-// Reading pass over sp.line: fills block, which must be fresh. A value
-// without a decimal point is in micrometres, except a G number.
-// distanceIsOther: G90 and G91 also join the other G codes, in their place.
-// 1, or -1 after a box (a value GetVal refuses, or more other G codes than
-// the block has room for).
-int ReadBlock(strpoint& sp, NcBlock& block, bool distanceIsOther);
+// Reading pass over sp.line: fills block, which must be fresh, with the
+// words that letters name. A value without a decimal point is in
+// micrometres, except a G number. distanceIsOther: G90 and G91 also join the
+// other G codes, in their place. 1, or -1 after a box (a value GetVal
+// refuses, or more other G codes than the block has room for).
+int ReadBlock(strpoint& sp, NcBlock& block, const WordLetters& letters, bool distanceIsOther);
 
 // Sets um of each present word; false after a box when one lies beyond the
 // micrometre range.
 bool AdjustBlock(NcBlock& block);
 
-// Writing pass over line into out: at the first letter of each group
-// writeGroup(group), which appends the group's words; every remark, and
-// every run from another upper-case letter up to the next G, X, Y, Z, I, J,
-// K or remark, as it stands; the line break; nothing else.
+// Writing pass over line into out: the "/" of an optional block and its
+// skip level; at the first letter of each group writeGroup(group), which
+// appends the group's words; every remark, and every run from another
+// upper-case letter up to the next letter of a group or remark, as it
+// stands; the line break; nothing else.
 template <class WriteGroup>
-void WriteBlock(const std::string& line, std::string& out, WriteGroup&& writeGroup);
+void WriteBlock(const std::string& line, const WordLetters& letters, std::string& out, WriteGroup&& writeGroup);
 
 // Writes an other G code: a whole number without decimals (G04 as G4), any
 // other number with its fraction (G54.1 stays G54.1). swapSide exchanges
@@ -68,10 +80,11 @@ inline void AppendMotion(std::string& out, int code) {
     out += static_cast<char>('0' + code);
 }
 
-// The present words of the group X, Y, Z (first kX) or I, J, K (first kI).
+// The present words of a group: X, Y, Z (first kX), I, J, K (first kI) or R.
 inline void AppendWords(std::string& out, const NcBlock& block, Word first) {
-    static constexpr char kLetters[kWords + 1] = "XYZIJK";
-    for (int w = first; w < first + 3; ++w)
+    static constexpr char kLetters[kWords + 1] = "XYZIJKR";
+    const int last = first == kR ? kR : first + 2;
+    for (int w = first; w <= last; ++w)
         if (block.has(w)) PutMicrometres(out, kLetters[w], block.um[w]);
 }
 
@@ -83,33 +96,47 @@ enum ByteRole : unsigned char {
     kRemarkOpen,   // "(": a remark, carried as it stands and not read
     kOtherLetter,  // an upper-case letter the block does not read
     kCodeLetter,   // G
-    kWordLetter,   // X, Y, Z, I, J, K: kWordLetter + the word
+    kWordLetter,   // X, Y, Z, I, J, K, R: kWordLetter + the word
 };
+// One table for each kind of line: index dwell + 2 * cycle (WordLetters).
 inline constexpr auto kByteRoles = [] {
-    std::array<unsigned char, 256> t{};
-    for (int c = 'A'; c <= 'Z'; ++c) t[c] = kOtherLetter;
-    t['('] = kRemarkOpen;
-    t['G'] = kCodeLetter;
-    const char words[] = "XYZIJK";
-    for (int w = 0; w < kWords; ++w) t[static_cast<unsigned char>(words[w])] = static_cast<unsigned char>(kWordLetter + w);
-    return t;
+    std::array<std::array<unsigned char, 256>, 4> tables{};
+    for (int kind = 0; kind < 4; ++kind) {
+        auto& t = tables[kind];
+        for (int c = 'A'; c <= 'Z'; ++c) t[c] = kOtherLetter;
+        t['('] = kRemarkOpen;
+        t['G'] = kCodeLetter;
+        const char words[] = "XYZIJKR";
+        for (int w = 0; w < kWords; ++w) t[static_cast<unsigned char>(words[w])] = static_cast<unsigned char>(kWordLetter + w);
+        if (kind & 1) t['X'] = kOtherLetter;                   // a dwell's time
+        t[(kind & 2) ? 'K' : 'R'] = kOtherLetter;             // a cycle's count, or an arc's radius
+    }
+    return tables;
 }();
-inline unsigned RoleOf(char c) { return kByteRoles[static_cast<unsigned char>(c)]; }
+// The roles of the bytes of a line with these letters.
+inline const std::array<unsigned char, 256>& RolesOf(const WordLetters& letters) {
+    return kByteRoles[letters.dwell + 2 * letters.cycle];
+}
+inline unsigned RoleOf(const std::array<unsigned char, 256>& roles, char c) { return roles[static_cast<unsigned char>(c)]; }
 // The group that a letter of the block starts.
 inline Group GroupOfRole(unsigned role) {
-    return role == kCodeLetter ? Group::G : role < unsigned{kWordLetter} + kI ? Group::XYZ : Group::IJK;
+    if (role == kCodeLetter) return Group::G;
+    const unsigned w = role - kWordLetter;
+    return w < kI ? Group::XYZ : w < kR ? Group::IJK : Group::R;
 }
 
 template <class WriteGroup>
-void WriteBlock(const std::string& line, std::string& out, WriteGroup&& writeGroup) {
+void WriteBlock(const std::string& line, const WordLetters& letters, std::string& out, WriteGroup&& writeGroup) {
     const bool lineBreak = !line.empty() && line.back() == '\n';
     const std::size_t text = line.size() - lineBreak;
+    const auto& roles = RolesOf(letters);
+    out.append(line, 0, letters.body);
     unsigned placed = 0;  // the groups already written, a bit each
-    for (std::size_t i = 0; i < text;) {
-        const unsigned role = RoleOf(line[i]);
+    for (std::size_t i = letters.body; i < text;) {
+        const unsigned role = RoleOf(roles, line[i]);
         if (role == kPlainByte) {
             // A value read, blanks, the bytes before the first letter.
-            while (++i < text && RoleOf(line[i]) == kPlainByte) {
+            while (++i < text && RoleOf(roles, line[i]) == kPlainByte) {
             }
         } else if (role == kRemarkOpen) {
             const std::size_t end = RemarkEnd(line, i);
@@ -118,7 +145,7 @@ void WriteBlock(const std::string& line, std::string& out, WriteGroup&& writeGro
         } else if (role == kOtherLetter) {
             // The run up to the next letter of the block or remark.
             std::size_t end = i + 1;
-            while (end < text && RoleOf(line[end]) <= kOtherLetter && RoleOf(line[end]) != kRemarkOpen) ++end;
+            while (end < text && RoleOf(roles, line[end]) <= kOtherLetter && RoleOf(roles, line[end]) != kRemarkOpen) ++end;
             out.append(line, i, end - i);
             i = end;
         } else {

@@ -2,33 +2,18 @@
 // the factor of its axis and written anew where it stands, as whole
 // micrometres or as millimetres with three decimals.
 #include <array>
+#include <cmath>
 
+#include "core/ncline.h"
 #include "core/qv.h"
 
 namespace {
 
-constexpr int kFactorOfPlane = -1;  // R: the common factor of the plane in force
-
-// What a byte is to the change: a word letter with its factor (and whether
-// it is an arc word under the arc factor rule), the G that may start a plane
-// code, or the "(" of a remark. One look-up per byte rather than a chain of
-// tests, whose outcome at the letters of real lines follows no pattern.
-struct Letter {
-    enum Kind : unsigned char { kPlain, kRemark, kCode, kWord } kind;
-    signed char factor;  // 0 x, 1 y, 2 z, or kFactorOfPlane
-    bool arc;
-};
-constexpr auto kLetters = [] {
-    std::array<Letter, 256> t{};
-    t['('] = {Letter::kRemark, 0, false};
-    t['G'] = {Letter::kCode, 0, false};
-    t['X'] = {Letter::kWord, 0, false};
-    t['Y'] = {Letter::kWord, 1, false};
-    t['Z'] = {Letter::kWord, 2, false};
-    t['I'] = {Letter::kWord, 0, true};
-    t['J'] = {Letter::kWord, 1, true};
-    t['K'] = {Letter::kWord, 2, true};
-    t['R'] = {Letter::kWord, kFactorOfPlane, true};
+// The bytes the change looks at: a remark's "(", G, and the letters of the
+// words it may scale. One look-up passes over every other byte.
+constexpr auto kScaleBytes = [] {
+    std::array<bool, 256> t{};
+    for (const char c : {'(', 'G', 'X', 'Y', 'Z', 'I', 'J', 'K', 'R', 'Q'}) t[static_cast<unsigned char>(c)] = true;
     return t;
 }();
 
@@ -45,28 +30,59 @@ constexpr PlaneRule kPlaneRules[3] = {
     {1, 2, 2, 44, "G19場合はYとZの倍率を同じにしてください。"},
 };
 
+// How a word is scaled: by the factor of its axis (a length along it), by
+// the factor's magnitude (a radius or a depth), or not at all (a count, a
+// time, a position referred to the machine).
+struct Scaling {
+    enum Kind { kNone, kSigned, kMagnitude } kind = kNone;
+    int axis = 0;
+    bool arc = false;  // under the arc factor rule
+};
+
 class ScaleRewriter : public LineRewriter {
 public:
-    ScaleRewriter(int format, point factors) : micrometres_(format == 0), factor_{factors.x, factors.y, factors.z} {}
+    ScaleRewriter(int format, point factors)
+        : micrometres_(format == 0),
+          factor_{factors.x, factors.y, factors.z},
+          equal_(factors.x == factors.y && factors.y == factors.z) {}
 
     bool readParameters() override { return true; }  // the caller passes the factors
 
     int rewrite(strpoint& sp, TextFile& out) override {
+        using M = ProgramModes;
         const std::string& s = sp.line;
+        const LineKind kind = ClassifyLine(s);
+        // The plane switches where its code stands (below); the other modes
+        // hold for the whole line.
+        LineKind whole = kind;
+        whole.plane = 0;
+        unsigned named = modes_.take(whole);
         line_.clear();
         std::size_t copied = 0;  // bytes before this are written
-        for (std::size_t i = 0; i < s.size(); ++i) {
-            const Letter& letter = kLetters[static_cast<unsigned char>(s[i])];
-            if (letter.kind == Letter::kPlain) continue;
+        for (std::size_t i = kind.body; i < s.size(); ++i) {
+            const char c = s[i];
+            if (!kScaleBytes[static_cast<unsigned char>(c)]) continue;
             // A remark is carried unread: no word or plane code in it counts.
-            if (letter.kind == Letter::kRemark) i = RemarkEnd(s, i) - 1;
-            // G17 / G18 / G19 set the plane from here on; copied as they stand.
-            if (letter.kind == Letter::kCode && i + 2 < s.size() && s[i + 1] == '1' && s[i + 2] >= '7' && s[i + 2] <= '9')
-                plane_ = s[i + 2] - '7';
-            if (letter.kind != Letter::kWord) continue;
+            if (c == '(') i = RemarkEnd(s, i) - 1;
+            if (c == 'G') {
+                // The code itself is copied like any other text.
+                std::size_t end;
+                const int code = GCodeAt(s, i, &end);
+                if (code >= 17 && code <= 19) {
+                    modes_.set(M::kPlane, code, kind.optional);
+                    named |= kModeBit(M::kPlane);
+                }
+                continue;
+            }
+            // The modes a word's scaling depends on must be known.
+            const bool cycleWord = c == 'R' || c == 'K' || c == 'Q';
+            if (cycleWord && !modes_.need(kModeBit(M::kCycle) & ~named)) return -1;
+            const Scaling how = scalingOf(c, kind);
+            if (how.kind == Scaling::kNone) continue;
+            if ((how.arc || cycleWord) && !equal_ && !modes_.need(kModeBit(M::kPlane) & ~named)) return -1;
             line_.append(s, copied, i - copied);
             sp.pos = static_cast<int>(i);
-            if (!writeWord(sp, letter)) return -1;
+            if (!writeWord(sp, how)) return -1;
             i = static_cast<std::size_t>(sp.pos);
             copied = i + 1;
         }
@@ -76,19 +92,38 @@ public:
     }
 
 private:
+    // What the letter c is on a line of this kind, in the modes in force.
+    Scaling scalingOf(char c, const LineKind& kind) const {
+        const PlaneRule& rule = kPlaneRules[modes_.plane() - 17];
+        const int drilling = DrillingAxis(modes_.plane());
+        const bool cycle = modes_.cycle();
+        switch (c) {
+            case 'X': case 'Y': case 'Z':
+                if (kind.dwell || kind.machine) return {};
+                return {Scaling::kSigned, c - 'X', false};
+            case 'I': case 'J': return {Scaling::kSigned, c - 'I', true};
+            case 'K': return cycle ? Scaling{} : Scaling{Scaling::kSigned, 2, true};
+            // R is a level on the drilling axis in a cycle, else a radius.
+            case 'R': return cycle ? Scaling{Scaling::kSigned, drilling, false} : Scaling{Scaling::kMagnitude, rule.radius, true};
+            case 'Q': return cycle ? Scaling{Scaling::kMagnitude, drilling, false} : Scaling{};
+            default: return {};
+        }
+    }
+
     // Reads the word whose letter is at sp.pos and writes it scaled; false
     // after a box.
-    bool writeWord(strpoint& sp, const Letter& letter) {
+    bool writeWord(strpoint& sp, const Scaling& how) {
         const char c = sp.line[static_cast<std::size_t>(sp.pos)];
-        const PlaneRule& rule = kPlaneRules[plane_];
+        const PlaneRule& rule = kPlaneRules[modes_.plane() - 17];
         // Tested before the value is read, so the plane's refusal comes first.
-        if (letter.arc && factor_[rule.first] != factor_[rule.second]) {
+        if (how.arc && factor_[rule.first] != factor_[rule.second]) {
             MBoxError(rule.error, rule.body);
             return false;
         }
         const int kind = GetVal(&sp);
         if (kind == -1) return false;
-        const double v = WordMillimetres(sp, kind) * factor_[letter.factor == kFactorOfPlane ? rule.radius : letter.factor];
+        const double f = how.kind == Scaling::kMagnitude ? std::fabs(factor_[how.axis]) : factor_[how.axis];
+        const double v = WordMillimetres(sp, kind) * f;
         if (!micrometres_) {
             PutMillimetres(line_, c, v);
             return true;
@@ -101,8 +136,9 @@ private:
 
     bool micrometres_;
     double factor_[3];
-    int plane_ = 0;     // index into kPlaneRules: G17 at the start of the call
-    std::string line_;  // the line written anew
+    bool equal_;           // all three factors alike: the plane changes nothing
+    ProgramModes modes_;   // G17 at the start of the call
+    std::string line_;     // the line written anew
 };
 
 }  // namespace

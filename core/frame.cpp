@@ -16,10 +16,11 @@ constexpr std::size_t kMaxPathBytes = 240;
 constexpr std::size_t kNameBytes = 256;
 
 // A line whose first byte is one of these is copied unread and not counted.
+// A "/" in front makes an optional block, whose words are transformed.
 inline bool isCommentLine(const std::string& line) {
     if (line.empty()) return false;
     switch (line[0]) {
-        case '(': case '/': case '*': case '\\': case '%': return true;
+        case '(': case '*': case '\\': case '%': return true;
         default: return false;
     }
 }

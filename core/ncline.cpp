@@ -7,9 +7,11 @@ namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// The whole number of the G code behind the G at index g, -1 when it has a
-// fraction other than zeros (G91.1) or no digits at all; *end is past it.
-int CodeAt(const std::string& line, std::size_t g, std::size_t* end) {
+bool IsDrillingCycle(int code) { return code == 73 || code == 74 || code == 76 || (code >= 81 && code <= 89); }
+
+}  // namespace
+
+int GCodeAt(const std::string& line, std::size_t g, std::size_t* end) {
     std::size_t i = g + 1;
     int whole = 0;
     bool digits = false, fraction = false;
@@ -19,10 +21,6 @@ int CodeAt(const std::string& line, std::size_t g, std::size_t* end) {
     *end = i;
     return digits && !fraction ? whole : -1;
 }
-
-bool IsDrillingCycle(int code) { return code == 73 || code == 74 || code == 76 || (code >= 81 && code <= 89); }
-
-}  // namespace
 
 LineKind ClassifyLine(const std::string& line) {
     LineKind k;
@@ -42,7 +40,7 @@ LineKind ClassifyLine(const std::string& line) {
             ++i;
             continue;
         }
-        const int code = CodeAt(line, i, &i);
+        const int code = GCodeAt(line, i, &i);
         if (code == 4) k.dwell = true;
         if (code == 28 || code == 30 || code == 53) k.machine = true;
         if (code == 90 || code == 91) k.distance = code;
@@ -66,15 +64,23 @@ void ProgramModes::set(Mode m, int value, bool optional) {
     value_[m] = value;
 }
 
-void ProgramModes::take(const LineKind& k) {
-    if (k.distance) set(kDistance, k.distance, k.optional);
-    if (k.plane) set(kPlane, k.plane, k.optional);
-    if (k.motion >= 0) set(kMotion, k.motion, k.optional);
-    if (k.cycle >= 0) set(kCycle, k.cycle, k.optional);
+unsigned ProgramModes::take(const LineKind& k) {
+    unsigned named = 0;
+    auto one = [&](Mode m, bool on, int value) {
+        if (!on) return;
+        set(m, value, k.optional);
+        named |= kModeBit(m);
+    };
+    one(kDistance, k.distance != 0, k.distance);
+    one(kPlane, k.plane != 0, k.plane);
+    one(kMotion, k.motion >= 0, k.motion);
+    one(kCycle, k.cycle >= 0, k.cycle);
+    return named;
 }
 
-bool ProgramModes::need(unsigned modes) const {
-    if (known(modes)) return true;
+bool ProgramModes::need(unsigned modes) const { return known(modes) || RefuseOptionalMode(); }
+
+bool RefuseOptionalMode() {
     MBoxError(52,
               "ブロックスキップ(/)の行がモード(G90/G91、平面、円弧、固定サイクル)を変えるため、"
               "後の行を正しく変換できません。");

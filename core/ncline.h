@@ -21,6 +21,10 @@ struct LineKind {
     int cycle = -1;         // 1: a drilling cycle is in force after the line, 0: cancelled, -1: untouched
 };
 
+// The whole number of the G code whose G stands at index g: -1 when it has
+// a fraction other than zeros (G91.1) or no digits; *end is set past it.
+int GCodeAt(const std::string& line, std::size_t g, std::size_t* end);
+
 // The kind of a line. G codes are read where a G is followed by a number
 // (digits, a point and digits), outside remarks; G90.1 and G91.1 are not
 // G90 and G91. Reads nothing else and refuses nothing.
@@ -42,10 +46,10 @@ public:
 
     // Sets a mode by a line, optional or not.
     void set(Mode m, int value, bool optional);
-    // Sets every mode the line names.
-    void take(const LineKind& k);
-    // Whether the modes (bits 1 << Mode) are known whichever way the
-    // optional blocks went.
+    // Sets every mode the line names; gives them as bits (1 << Mode).
+    unsigned take(const LineKind& k);
+    // Whether the modes (bits) are known whichever way the optional blocks
+    // before went. A line that names a mode knows it for itself.
     bool known(unsigned modes) const { return (unsure_ & modes) == 0; }
     // known(modes), or false after the box that refuses the line.
     bool need(unsigned modes) const;
@@ -55,4 +59,9 @@ private:
     unsigned unsure_ = 0;
 };
 
+// Refuses a line whose transformation an optional block before it leaves
+// undecided: the box, and false.
+bool RefuseOptionalMode();
+
 inline constexpr unsigned kModeBit(ProgramModes::Mode m) { return 1u << m; }
+inline constexpr unsigned kAllModes = (1u << ProgramModes::kModes) - 1;

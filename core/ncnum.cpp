@@ -47,28 +47,29 @@ int GetVal(strpoint* sp) {
             decimals += points > 0;
         }
     }
-    if (end == start) {
-        MBoxError(13, "このNCデータは読み込みません。");
-        return -1;
-    }
     if (end - start > kMaxValueBytes) {
         MBoxError(12, "一つの値は16桁までです。");
         return -1;
     }
-    const bool negative = s[start] == '-';
+    // A value is an optional "-", then digits with at most one "." among
+    // them: a second point or sign, a sign behind digits, or no digit at all
+    // (X1.2.3, X--1, X1-2, X-, X.) is no number a controller reads alike.
+    const bool negative = end > start && s[start] == '-';
     const std::size_t digitCount = end - start - static_cast<std::size_t>(points + minuses);
+    if (points > 1 || minuses != negative || digitCount == 0) {
+        MBoxError(13, "このNCデータは読み込みません。");
+        return -1;
+    }
     double v = 0;
-    if (points <= 1 && minuses == negative && digitCount > 0 && digits < (std::uint64_t{1} << 53)) {
-        // The usual form, an optional "-", digits and at most one ".": the
-        // integer and the power of ten are exact doubles, so the one division
-        // rounds the written number correctly, as atof does.
+    if (digits < (std::uint64_t{1} << 53)) {
+        // The integer and the power of ten are exact doubles, so the one
+        // division rounds the written number correctly, as atof does.
         static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                                   1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
         v = static_cast<double>(digits) / kPowersOfTen[decimals];
         if (negative) v = -v;
     } else {
-        // Like atof: the longest leading number counts ("1.2.3" is 1.2, "1-2"
-        // is 1); a text that starts no number ("--1", "-", ".") is 0.
+        // More digits than a double holds exactly: rounded as atof rounds.
         std::from_chars(s.data() + start, s.data() + end, v);
     }
     sp->value = v;

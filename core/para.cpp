@@ -3,21 +3,17 @@
 // as whole micrometres, every other byte stays where it stands.
 #include <array>
 
+#include "core/ncline.h"
 #include "core/qv.h"
 #include "ui/newwin000.h"
 
 namespace {
 
-// What a byte is to the shift: one look-up per byte rather than a chain of
-// tests, whose outcome at the letters of real lines follows no pattern.
-enum ShiftByte : unsigned char { kPlain, kRemark, kCode, kAxisX, kAxisY, kAxisZ };
+// The bytes the shift looks at: a remark's "(", G, and the letters of the
+// words it may move. One look-up passes over every other byte.
 constexpr auto kShiftBytes = [] {
-    std::array<unsigned char, 256> t{};
-    t['('] = kRemark;
-    t['G'] = kCode;
-    t['X'] = kAxisX;
-    t['Y'] = kAxisY;
-    t['Z'] = kAxisZ;
+    std::array<bool, 256> t{};
+    for (const char c : {'(', 'G', 'X', 'Y', 'Z', 'R'}) t[static_cast<unsigned char>(c)] = true;
     return t;
 }();
 
@@ -33,28 +29,52 @@ public:
     }
 
     int rewrite(strpoint& sp, TextFile& out) override {
+        using M = ProgramModes;
         const std::string& s = sp.line;
+        const LineKind kind = ClassifyLine(s);
+        // The distance mode switches where its code stands (below); the
+        // other modes hold for the whole line.
+        LineKind whole = kind;
+        whole.distance = 0;
+        unsigned named = modes_.take(whole);
         line_.clear();
         std::size_t copied = 0;  // bytes before this are written
-        for (std::size_t i = 0; i < s.size(); ++i) {
-            const unsigned role = kShiftBytes[static_cast<unsigned char>(s[i])];
-            if (role == kPlain) continue;
+        for (std::size_t i = kind.body; i < s.size(); ++i) {
+            const char c = s[i];
+            if (!kShiftBytes[static_cast<unsigned char>(c)]) continue;
             // A remark is carried unread: no word in it moves.
-            if (role == kRemark) i = RemarkEnd(s, i) - 1;
-            // G90 / G91 switch the distance mode from here on; the code itself
-            // is copied like any other text.
-            if (role == kCode && i + 2 < s.size() && s[i + 1] == '9' && (s[i + 2] == '0' || s[i + 2] == '1'))
-                absolute_ = s[i + 2] == '0';
-            if (role < kAxisX) continue;
+            if (c == '(') i = RemarkEnd(s, i) - 1;
+            if (c == 'G') {
+                // The code itself is copied like any other text.
+                std::size_t end;
+                const int code = GCodeAt(s, i, &end);
+                if (code == 90 || code == 91) {
+                    modes_.set(M::kDistance, code, kind.optional);
+                    named |= kModeBit(M::kDistance);
+                }
+                continue;
+            }
+            // The axis the word lies on: X, Y, Z, and R of a drilling cycle
+            // as a level on the drilling axis. A dwell's time and the words
+            // of a move referred to the machine are copied as written.
+            int axis = -1;
+            if (c >= 'X' && c <= 'Z' && !kind.dwell && !kind.machine) axis = c - 'X';
+            if (c == 'R') {
+                if (!modes_.need(kModeBit(M::kCycle) & ~named)) return -1;
+                if (modes_.cycle()) axis = DrillingAxis(modes_.plane());
+            }
+            if (axis < 0) continue;
+            const unsigned uses = kModeBit(M::kDistance) | (c == 'R' ? kModeBit(M::kPlane) : 0);
+            if (!modes_.need(uses & ~named)) return -1;
             sp.pos = static_cast<int>(i);
-            const int kind = GetVal(&sp);
-            if (kind == -1) return -1;
-            double v = WordMillimetres(sp, kind);
-            if (absolute_) v += pitch_[role - kAxisX];
+            const int valueKind = GetVal(&sp);
+            if (valueKind == -1) return -1;
+            double v = WordMillimetres(sp, valueKind);
+            if (modes_.distance() == 90) v += pitch_[axis];
             long um;
             if (!AdjustInRange(v, &um)) return -1;
             line_.append(s, copied, i - copied);
-            PutMicrometres(line_, s[i], um);
+            PutMicrometres(line_, c, um);
             i = static_cast<std::size_t>(sp.pos);
             copied = i + 1;
         }
@@ -66,8 +86,8 @@ public:
 private:
     double copyNumber_;
     double pitch_[3] = {0, 0, 0};  // X, Y, Z in millimetres, already times n
-    bool absolute_ = true;         // G90 at the start of every run
-    std::string line_;             // the line written anew
+    ProgramModes modes_;  // G90 and G17 at the start of every run
+    std::string line_;  // the line written anew
 };
 
 constexpr FrameKind kShiftFrame{"pm", "pc", 9, 8};

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "core/block.h"
+#include "core/ncline.h"
 #include "core/qv.h"
 #include "ui/newwin000.h"
 
@@ -59,15 +60,14 @@ Quarter QuarterOf(double turn) {
     }
 }
 
-// The state that lasts from line to line.
+// The state that lasts from line to line, beside the program's modes.
 struct Modes {
-    int distance = 90;
-    int plane = 17;   // the plane of the input program: the last G17, G18 or G19 read
-    int motion = 0;   // the last G00..G03 read
     bool planePending = true;  // the starting G17 goes in front of the first coordinates
     bool motionPending = false;
-    double position[3] = {};  // where the input program stands, from the program origin
-    std::optional<long> written[3];  // the output's last written micrometres, when known
+    int writtenMotion = 0;     // the motion in force in the written program
+    double position[3] = {};   // where the input program stands, from the program origin
+    bool known[3] = {true, true, true};  // position is where it stands whichever way things went
+    std::optional<long> written[3];      // the output's last written micrometres, when known
 };
 
 class Rotation : public LineRewriter {
@@ -93,49 +93,103 @@ public:
             out.write(sp.line);
             return 0;
         }
-        NcBlock b;
-        if (ReadBlock(sp, b, true) < 0) return -1;
-        takeModes(b);
-        // A line without words is copied; its codes wait for the next words.
-        if (!b.hasWords() && b.otherCount == 0) {
+        const LineKind kind = ClassifyLine(sp.line);
+        // A move referred to the machine is copied as written; where the
+        // axes it moves then stand in work coordinates is not known.
+        if (kind.machine) {
+            program_.take(kind);
+            waitCodes(kind);
+            for (int a = kX; a <= kZ; ++a)
+                if (kind.axes >> a & 1) {
+                    modes_.known[a] = false;
+                    modes_.written[a].reset();
+                }
             out.write(sp.line);
             return 0;
         }
+        const Modes before = modes_;
+        const int motionBefore = program_.motion(), planeBefore = program_.plane();
+        const unsigned named = program_.take(kind);
+        const WordLetters letters{kind.body, kind.dwell, program_.cycle()};
+        NcBlock b;
+        if (ReadBlock(sp, b, letters, true) < 0) return -1;
+        // A line without words is copied; its codes wait for the next words.
+        // An optional block is always written anew, its codes on it.
+        if (!b.hasWords() && b.otherCount == 0 && !kind.optional) {
+            waitCodes(kind);
+            out.write(sp.line);
+            return 0;
+        }
+        if (b.hasWords() && !program_.need(kAllModes & ~named)) return -1;
+        if (axis_ && program_.cycle() && program_.plane() != axis_->axisPlane) {
+            MBoxError(54, "固定サイクル(G73～G89)は穴あけ軸(G17ではZ)のまわりにしか回転できません。");
+            return -1;
+        }
         // Off the quarter turns no other plane has a code to be written in,
         // whether its code is still to be written or not.
-        if (axis_ && quarter_ == kOff && modes_.plane != axis_->axisPlane) {
+        if (axis_ && quarter_ == kOff && program_.plane() != axis_->axisPlane) {
             MBox(axis_->planeRule);
             return -1;
         }
+        if (kind.motion >= 0) modes_.motionPending = true;
+        if (kind.plane) modes_.planePending = true;
+        takePositions(b);
         if (!turn(b)) return -1;
         line_.clear();
-        write(sp.line, b);
+        write(sp.line, letters, b, kind.optional);
+        if (kind.optional && !afterOptional(before, kind, motionBefore, planeBefore)) return -1;
         out.write(line_);
         return 1;
     }
 
 private:
-    void takeModes(const NcBlock& b) {
-        if (b.motion >= 0) {
-            modes_.motion = b.motion;
+    // The codes of a line copied as it stands: written again in front of
+    // the next coordinates. The copy itself sets the written motion.
+    void waitCodes(const LineKind& kind) {
+        if (kind.optional) return;
+        if (kind.motion >= 0) {
             modes_.motionPending = true;
+            modes_.writtenMotion = kind.motion;
         }
-        if (b.plane >= 0) {
-            modes_.plane = b.plane;
-            modes_.planePending = true;
+        if (kind.plane) modes_.planePending = true;
+    }
+
+    void takePositions(const NcBlock& b) {
+        for (int a = kX; a <= kZ; ++a) {
+            if (!b.has(a)) continue;
+            if (program_.distance() == 91) {
+                modes_.position[a] += b.value[a];
+            } else {
+                modes_.position[a] = b.value[a];
+                modes_.known[a] = true;
+            }
         }
-        if (b.distance >= 0) modes_.distance = b.distance;
-        for (int a = kX; a <= kZ; ++a)
-            if (b.has(a))
-                modes_.position[a] = modes_.distance == 91 ? modes_.position[a] + b.value[a] : b.value[a];
+    }
+
+    // After an optional block, which the controller may skip: what is known
+    // is what both ways agree on, and the codes waiting before it wait on
+    // for the next line, which runs either way. False after the box when a
+    // code waiting before it would have to be written changed.
+    bool afterOptional(const Modes& before, const LineKind& kind, int motionBefore, int planeBefore) {
+        for (int a = kX; a <= kZ; ++a) {
+            modes_.known[a] = before.known[a] && modes_.known[a] && modes_.position[a] == before.position[a];
+            if (modes_.written[a] != before.written[a]) modes_.written[a].reset();
+        }
+        if ((before.motionPending && kind.motion >= 0 && kind.motion != motionBefore) ||
+            (before.planePending && kind.plane && kind.plane != planeBefore))
+            return RefuseOptionalMode();
+        modes_.motionPending = modes_.motionPending || before.motionPending;
+        modes_.planePending = modes_.planePending || before.planePending;
+        return true;
     }
 
     // Turns the block in place and sets its micrometres: positions about the
     // origin (absolute) or as displacements (incremental), centres as vectors.
+    // False after a box.
     bool turn(NcBlock& b) {
-        const bool absolute = modes_.distance != 91;
+        const bool absolute = program_.distance() != 91;
         if (axis_) {
-            turnPair(b, axis_->first, axis_->second, absolute);
+            if (!turnPair(b, axis_->first, axis_->second, absolute)) return false;
             turnPair(b, axis_->centreFirst, axis_->centreSecond, false);
         }
         // The axis along the turn keeps its position, taken about the origin
@@ -146,6 +200,8 @@ private:
                     b.value[a] = (modes_.position[a] - origin_[a]) + origin_[a];
         if (!AdjustBlock(b)) return false;
 
+        // Every word of a drilling cycle's line stays: the line drills a hole.
+        const bool keepRepeats = program_.cycle();
         for (int a = kX; a <= kZ; ++a) {
             if (!absolute) {
                 // A displacement is never a repeat, and after one the output's
@@ -154,19 +210,31 @@ private:
             } else if (b.has(a)) {
                 const bool repeat = modes_.written[a] == b.um[a];
                 modes_.written[a] = b.um[a];
-                if (repeat) b.clear(a);
+                if (repeat && !keepRepeats) b.clear(a);
             }
         }
         if (absolute)
             for (int c = kI; c <= kK; ++c)
                 if (b.um[c] == 0) b.clear(c);
+        // A line that goes on in an arc motion gets its code when the written
+        // program's motion is not the one it needs here.
+        const bool moves = (b.present & ((1u << kR) - 1)) != 0;
+        if (moves && program_.motion() >= 2 && !program_.cycle() && writtenMotion() != modes_.writtenMotion)
+            modes_.motionPending = true;
         return true;
     }
 
     // Turns a pair. Absolute positions are turned about the origin (an absent
-    // axis where the program stands); the others as they were read.
-    void turnPair(NcBlock& b, Word first, Word second, bool absolute) const {
-        if (!b.has(first) && !b.has(second)) return;
+    // axis where the program stands); the others as they were read. False
+    // after the box when an absent axis stands where nothing tells.
+    bool turnPair(NcBlock& b, Word first, Word second, bool absolute) {
+        if (!b.has(first) && !b.has(second)) return true;
+        if (absolute && !(b.has(first) && b.has(second)) && !modes_.known[b.has(first) ? second : first]) {
+            MBoxError(53,
+                      "位置が分からない軸を補えないため、回転できません。\n"
+                      "・G28/G30/G53やブロックスキップ(/)の行の後は、回転面の二軸を両方指令してください。");
+            return false;
+        }
         const double ox = absolute ? origin_[first] : 0, oy = absolute ? origin_[second] : 0;
         const double x = absolute ? modes_.position[first] - ox : b.value[first];
         const double y = absolute ? modes_.position[second] - oy : b.value[second];
@@ -175,30 +243,43 @@ private:
         b.value[second] = p.y + oy;
         b.set(first);
         b.set(second);
+        return true;
     }
 
     // The code in which the input plane is written.
     int writtenPlane() const {
-        const int plane = modes_.plane;
+        const int plane = program_.plane();
         if (!axis_ || !(quarter_ & (k90 | k270)) || plane == axis_->axisPlane) return plane;
         return plane == axis_->converted[0] ? axis_->converted[1] : axis_->converted[0];
     }
 
-    void write(const std::string& line, const NcBlock& b) {
+    // Whether arcs of the input plane turn the other way when written.
+    bool exchanged() const { return axis_ && (axis_->exchanged[program_.plane() - 17] & quarter_); }
+    // The code in which the input motion is written.
+    int writtenMotion() const {
+        const int m = program_.motion();
+        return exchanged() && m >= 2 ? 5 - m : m;
+    }
+
+    // Writes the line; the codes waiting go in front of its first words, or,
+    // on an optional block without words, behind its other G codes.
+    void write(const std::string& line, const WordLetters& letters, const NcBlock& b, bool optional) {
         std::string& out = line_;
-        const bool exchanged = axis_ && (axis_->exchanged[modes_.plane - 17] & quarter_);
+        const bool swap = exchanged();
+        const bool words = b.hasWords();
         auto pending = [&] {
             if (modes_.planePending) AppendModeCode(out, writtenPlane());
             if (modes_.motionPending) {
-                const int m = modes_.motion;
-                AppendMotion(out, exchanged && m >= 2 ? 5 - m : m);
+                modes_.writtenMotion = writtenMotion();
+                AppendMotion(out, modes_.writtenMotion);
             }
             modes_.planePending = modes_.motionPending = false;
         };
-        WriteBlock(line, out, [&](Group g) {
+        WriteBlock(line, letters, out, [&](Group g) {
             switch (g) {
             case Group::G:
-                for (int k = 0; k < b.otherCount; ++k) AppendCode(out, b.other[k], exchanged);
+                for (int k = 0; k < b.otherCount; ++k) AppendCode(out, b.other[k], swap);
+                if (optional && !words) pending();
                 break;
             case Group::XYZ:
                 pending();
@@ -207,6 +288,10 @@ private:
             case Group::IJK:
                 pending();
                 AppendWords(out, b, kI);
+                break;
+            case Group::R:
+                pending();
+                AppendWords(out, b, kR);
                 break;
             }
         });
@@ -217,6 +302,7 @@ private:
     const AxisRow* axis_ = nullptr;
     double turn_ = 0;
     Quarter quarter_ = kOff;
+    ProgramModes program_;  // G90, G17 and G00 at the start of every run
     Modes modes_;
     std::string line_;  // the line written anew
 };

@@ -3,6 +3,7 @@
 // reflection reverses them.
 
 #include "core/block.h"
+#include "core/ncline.h"
 #include "core/qv.h"
 #include "ui/newwin000.h"
 
@@ -25,12 +26,6 @@ constexpr PlaneRow kPlanes[] = {
     {kX, kI, 19},  // YZ
 };
 
-// The state that lasts from line to line.
-struct Modes {
-    int distance = 90;
-    int plane = 17;
-};
-
 class Mirror : public LineRewriter {
 public:
     bool readParameters() override {
@@ -41,14 +36,24 @@ public:
     }
 
     int rewrite(strpoint& sp, TextFile& file) override {
+        const LineKind kind = ClassifyLine(sp.line);
+        const unsigned named = program_.take(kind);
+        // A move referred to the machine is copied as written.
+        if (kind.machine) {
+            file.write(sp.line);
+            return 1;
+        }
+        const WordLetters letters{kind.body, kind.dwell, program_.cycle()};
         NcBlock b;
-        if (ReadBlock(sp, b, false) < 0) return -1;
-        if (b.distance >= 0) modes_.distance = b.distance;
-        if (b.plane >= 0) modes_.plane = b.plane;
+        if (ReadBlock(sp, b, letters, false) < 0) return -1;
+        if (b.hasWords() && !program_.need(kAllModes & ~named)) return -1;
         if (plane_) {
-            if (b.has(plane_->reflected)) {
-                double& v = b.value[plane_->reflected];
-                v = modes_.distance == 91 ? -v : -v + 2 * offset_;
+            // A cycle's R is a level on its drilling axis, reflected with it.
+            const bool levelReflected = DrillingAxis(program_.plane()) == plane_->reflected;
+            for (const Word w : {plane_->reflected, kR}) {
+                if (!b.has(w) || (w == kR && !levelReflected)) continue;
+                double& v = b.value[w];
+                v = program_.distance() == 91 ? -v : -v + 2 * offset_;
             }
             if (b.has(plane_->centre)) b.value[plane_->centre] = -b.value[plane_->centre];
         }
@@ -56,19 +61,37 @@ public:
 
         // Seen from a plane that holds the reflected axis, arcs turn the other
         // way and the tool stands on the other side of the path.
-        const bool exchanged = plane_ && modes_.plane != plane_->ownPlane;
+        const bool exchanged = plane_ && program_.plane() != plane_->ownPlane;
+        auto written = [exchanged](int m) { return exchanged && m >= 2 ? 5 - m : m; };
+        // The motion written: the line's own code at its G codes; for a line
+        // that goes on in an arc motion, the code the written program needs
+        // where the one in force is another, in front of its first words.
+        const bool own = b.motion >= 0;
+        int motion = b.motion;
+        const bool moves = (b.present & ((1u << kR) - 1)) != 0;
+        if (!own && moves && program_.motion() >= 2 && !program_.cycle() &&
+            written(program_.motion()) != writtenMotion_)
+            motion = program_.motion();
+        auto writeMotion = [&] {
+            if (motion < 0) return;
+            writtenMotion_ = written(motion);
+            AppendMotion(line_, writtenMotion_);
+            motion = -1;
+        };
         std::string& out = line_;
         out.clear();
-        WriteBlock(sp.line, out, [&](Group g) {
+        WriteBlock(sp.line, letters, out, [&](Group g) {
+            if (g != Group::G && !own) writeMotion();
             switch (g) {
             case Group::G:
                 if (b.distance >= 0) AppendModeCode(out, b.distance);
                 if (b.plane >= 0) AppendModeCode(out, b.plane);
-                if (b.motion >= 0) AppendMotion(out, exchanged && b.motion >= 2 ? 5 - b.motion : b.motion);
+                writeMotion();
                 for (int k = 0; k < b.otherCount; ++k) AppendCode(out, b.other[k], exchanged);
                 break;
             case Group::XYZ: AppendWords(out, b, kX); break;
             case Group::IJK: AppendWords(out, b, kI); break;
+            case Group::R: AppendWords(out, b, kR); break;
             }
         });
         file.write(out);
@@ -78,7 +101,8 @@ public:
 private:
     double offset_ = 0;
     const PlaneRow* plane_ = nullptr;
-    Modes modes_;
+    ProgramModes program_;  // G90, G17 and G00 at the start of every run
+    int writtenMotion_ = 0;  // the motion in force in the written program
     std::string line_;  // the line written anew
 };
 

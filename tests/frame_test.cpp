@@ -170,8 +170,9 @@ TEST_F(Frame, LinesInAndOut) {
         {"lone LF", "G01X1.\nN2\n", "G01X1000\r\nN2\r\n"},
         {"no break at the end", "G01X1.\r\nG01X2.", "G01X1000\r\nG01X2000"},
         {"Ctrl-Z ends the input", "G01X1.\r\n\x1aG01X2.\r\n", "G01X1000\r\n"},
-        {"comment lines", "(X1.0 G91)\r\n/X1.\r\n*X1.\r\n\\X1.\r\n%X1.\r\nX1.\r\n",
-         "(X1.0 G91)\r\n/X1.\r\n*X1.\r\n\\X1.\r\n%X1.\r\nX1000\r\n"},
+        {"comment lines", "(X1.0 G91)\r\n*X1.\r\n\\X1.\r\n%X1.\r\nX1.\r\n",
+         "(X1.0 G91)\r\n*X1.\r\n\\X1.\r\n%X1.\r\nX1000\r\n"},
+        {"an optional block is no comment", "/X1.\r\n", "/X1000\r\n"},
         {"blank first is no comment", " X1.\r\n\t(X1.)\r\n", " X1000\r\n\t(X1.)\r\n"},
         {"empty lines", "\r\n\r\nX1.\r\n", "\r\n\r\nX1000\r\n"},
     };

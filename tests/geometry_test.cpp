@@ -223,6 +223,7 @@ void ExpectMapped(const std::string& input, const std::string& output, const Map
     ASSERT_EQ(in.size(), out.size());
     for (std::size_t i = 0; i < in.size(); ++i) {
         ASSERT_EQ(out[i].kind, in[i].kind) << "line " << i + 1;
+        if (in[i].kind == Move::None) continue;
         ExpectNear(out[i].end, map.point(in[i].end), "end", i);
         if (in[i].kind == Move::Arc) {
             ExpectNear(out[i].centre, map.point(in[i].centre), "centre", i);
@@ -361,7 +362,7 @@ const char kPlaneChangePath[] =
     "G17 X0 Y0 R10.\n"
     "G19 Y10. Z10. R10.\n";
 
-TEST_F(Geometry, DISABLED_ModalArcsAcrossPlaneChanges) {
+TEST_F(Geometry, ModalArcsAcrossPlaneChanges) {
     const std::string program = kPlaneChangePath;
     input(program);
     qtest::setText(newvifi_016, "0");
@@ -387,7 +388,7 @@ TEST_F(Geometry, DISABLED_ModalArcsAcrossPlaneChanges) {
 }
 
 // Negative factors: each plane's arcs keep their radius and sense.
-TEST_F(Geometry, DISABLED_ScaleByNegativeFactors) {
+TEST_F(Geometry, ScaleByNegativeFactors) {
     const std::string program = AllPlanes() + kPlaneChangePath;
     input(program);
     for (double f : {-1.0, -2.5}) {
@@ -418,7 +419,7 @@ const char kOptionalPath[] =
     "Y1.\n"
     "G90 X0 Y0\n";
 
-TEST_F(Geometry, DISABLED_OptionalBlocksRunOrNot) {
+TEST_F(Geometry, OptionalBlocksRunOrNot) {
     const std::string program = kOptionalPath;
     input(program);
     qtest::setText(newvifi_016, "1");

@@ -3,6 +3,7 @@
 // work-file names and the plane rotation.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -33,9 +34,14 @@ TEST(GetVal, NumberRuleAndRefusals) {
         {"X.5", 1, 0.5, 2, nullptr},
         {"X-.5", 1, -0.5, 3, nullptr},
         {"X-10", 0, -10, 3, nullptr},
-        {"X1.2.3 Y", 1, 1.2, 5, nullptr},    // the trailing .3 is consumed
-        {"X--1", 0, 0, 3, nullptr},
-        {"X1-2", 0, 1, 3, nullptr},
+        // Malformed: a second point or sign, a sign behind digits, no digit.
+        {"X1.2.3 Y", -1, 0, 0, kNotRead},
+        {"X--1", -1, 0, 0, kNotRead},
+        {"X1-2", -1, 0, 0, kNotRead},
+        {"X-", -1, 0, 0, kNotRead},
+        {"X.", -1, 0, 0, kNotRead},
+        {"X-.", -1, 0, 0, kNotRead},
+        {"X-0", 0, -0.0, 2, nullptr},
         {"X12E3", 0, 12, 2, nullptr},        // E3 stays for the caller
         {"X1234567890123456", 0, 1234567890123456.0, 16, nullptr},
         {"X12345678901234567", -1, 0, 0, kTooLong},
@@ -224,16 +230,30 @@ TEST(PutValue, WritesWhatPrintfWrites) {
 namespace {
 
 // The value of any text of digits, "-" and "." is the one atof gives it.
+// Every mix of digits, signs and points: a well-formed value (an optional
+// "-" in front, at most one ".", a digit) reads as atof reads it; any other
+// is refused.
 TEST(GetVal, AgreesWithAtofOnEveryForm) {
     unsigned seed = 12345;
     auto next = [&seed] { return seed = seed * 1103515245u + 12345u, (seed >> 16) & 0x7fff; };
     const char alphabet[] = "0123456789012345678901234567890123456789-.";
+    qtest::Boxes boxes;
     for (int round = 0; round < 200000; ++round) {
         const int len = 1 + static_cast<int>(next() % 16);
         std::string text;
         for (int i = 0; i < len; ++i) text += alphabet[next() % (sizeof alphabet - 1)];
+        const std::size_t digits = std::strspn(text.c_str() + (text[0] == '-'), "0123456789.");
+        const bool formed = digits == text.size() - (text[0] == '-') &&
+                            std::count(text.begin(), text.end(), '.') <= 1 &&
+                            text.find_first_of("0123456789") != std::string::npos;
         strpoint sp;
         sp.line = "X" + text + " ";
+        boxes.clear();
+        if (!formed) {
+            ASSERT_EQ(GetVal(&sp), -1) << text;
+            ASSERT_EQ(boxes.texts(), std::vector<std::string>{kNotRead}) << text;
+            continue;
+        }
         ASSERT_NE(GetVal(&sp), -1) << text;
         const double expected = std::atof(text.c_str());
         ASSERT_EQ(std::memcmp(&sp.value, &expected, sizeof expected), 0) << text << " " << sp.value << " " << expected;

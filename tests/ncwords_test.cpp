@@ -102,7 +102,7 @@ protected:
 // An optional block is transformed with its "/" (and skip level) kept in
 // front, and the rotation writes the next lines so that they move the tool
 // alike whether the block ran or not.
-TEST_F(NcWords, DISABLED_BlockSkip) {
+TEST_F(NcWords, BlockSkip) {
     check({
         {shift("10", "0", "0"), {"G00X0Y0", "/G00X1.Y2.", "/2 X1.", "X0"},
          {"G00X10000Y0", "/G00X11000Y2000", "/2 X11000", "X10000"}},
@@ -135,7 +135,7 @@ TEST_F(NcWords, DISABLED_BlockSkip) {
 
 // G90.1 and G91.1 choose how arc centres are read; only G90 and G91 switch
 // the distance mode.
-TEST_F(NcWords, DISABLED_ArcCentreModesAreNoDistanceModes) {
+TEST_F(NcWords, ArcCentreModesAreNoDistanceModes) {
     check({
         {shift("10", "0", "0"), {"G90G17G91.1", "X1.", "G91.1X1.G90.1X2.", "G91X1.G90X1."},
          {"G90G17G91.1", "X11000", "G91.1X11000G90.1X12000", "G91X1000G90X11000"}},
@@ -145,7 +145,7 @@ TEST_F(NcWords, DISABLED_ArcCentreModesAreNoDistanceModes) {
 }
 
 // On a line with G04, X, U and P are a time: copied as written.
-TEST_F(NcWords, DISABLED_Dwell) {
+TEST_F(NcWords, Dwell) {
     check({
         {shift("10", "0", "0"), {"G04X2.5", "G4 P500", "G04 U1.5", "X2.5 G04", "X1."},
          {"G04X2.5", "G4 P500", "G04 U1.5", "X2.5 G04", "X11000"}},
@@ -160,7 +160,7 @@ TEST_F(NcWords, DISABLED_Dwell) {
 // G28, G30 and G53 name home or machine positions: their lines are copied
 // as written, their modes taken; the rotation then knows nothing of where
 // the axes they moved stand.
-TEST_F(NcWords, DISABLED_MachineReferencedMoves) {
+TEST_F(NcWords, MachineReferencedMoves) {
     check({
         {shift("10", "0", "5"), {"G28 X0 Y0", "G91G28Z0.", "G53 X-100. Z0", "G30 P2 Z0.", "X1.", "G90X1."},
          {"G28 X0 Y0", "G91G28Z0.", "G53 X-100. Z0", "G30 P2 Z0.", "X1000", "G90X11000"}},
@@ -181,7 +181,7 @@ TEST_F(NcWords, DISABLED_MachineReferencedMoves) {
 
 // In a drilling cycle R is a level on the drilling axis, Q a depth, K, L
 // and P counts and times.
-TEST_F(NcWords, DISABLED_DrillingCycles) {
+TEST_F(NcWords, DrillingCycles) {
     check({
         {shift("0", "0", "10"), {"G81X5.Y5.Z-5.R2.", "X10.", "G80", "G02X1.Y0R1."},
          {"G81X5000Y5000Z5000R12000", "X10000", "G80", "G02X1000Y0R1."}},
@@ -210,7 +210,7 @@ TEST_F(NcWords, DISABLED_DrillingCycles) {
 
 // An arc radius is scaled by the magnitude of its factor: a negative R asks
 // for the long arc.
-TEST_F(NcWords, DISABLED_ArcRadiusUnderNegativeFactors) {
+TEST_F(NcWords, ArcRadiusUnderNegativeFactors) {
     check({
         {scale(-1, -1, 1), {"G02X5.Y5.R5."}, {"G02X-5000Y-5000R5000"}},
         {scale(-2, -2, 1), {"G03X1.Y1.R-1."}, {"G03X-2000Y-2000R-2000"}},
@@ -220,7 +220,7 @@ TEST_F(NcWords, DISABLED_ArcRadiusUnderNegativeFactors) {
 
 // Where a plane change flips whether G02 and G03 are exchanged, a line that
 // goes on in the modal arc gets its motion code.
-TEST_F(NcWords, DISABLED_ModalArcAcrossAPlaneChange) {
+TEST_F(NcWords, ModalArcAcrossAPlaneChange) {
     check({
         {mirror(3, "0"), {"G17G02X10.Y0I5.J0", "G19Y10.Z0J5.K0"},
          {"G17G03X-10000Y0I-5000J0", "G19G02Y10000Z0J5000K0"}},
@@ -235,7 +235,7 @@ TEST_F(NcWords, DISABLED_ModalArcAcrossAPlaneChange) {
 // A value with a second point, a second sign, a sign behind digits, or only
 // a sign or a point ends the run in every transformation; the usual forms
 // pass.
-TEST_F(NcWords, DISABLED_MalformedNumbers) {
+TEST_F(NcWords, MalformedNumbers) {
     const Tf all[] = {shift("1", "1", "1"), turn(3, "90"), mirror(3, "0"), scale(1, 1, 1), millimetres()};
     std::vector<Row> rows;
     for (const Tf& tf : all) {

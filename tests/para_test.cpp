@@ -20,7 +20,7 @@ TEST_F(Para, WorkedLines) {
         {"G90G00X1.5Y2.Z-1.", "G90G00X11500Y2000Z-1000"},
         {"G01 X100 Y200", "G01 X10100 Y200"},
         {"G02X5.Y5.I5.J0", "G02X15000Y5000I5.J0"},
-        {"G28 X0 Y0", "G28 X10000 Y0"},
+        {"G28 X0 Y0", "G28 X0 Y0"},                       // home is no place to shift
         {"N10 G01 X1. (X2.)", "N10 G01 X11000 (X2.)"},     // the remark is not read
         {"N20 X1. (SET Z)", "N20 X11000 (SET Z)"},         // so no ERROR=13 from it
         {"N30 (G91) X1.", "N30 (G91) X11000"},             // nor a G91 from it
@@ -32,9 +32,9 @@ TEST_F(Para, WorkedLines) {
         {"X1.0", "X1000"},                                 // still G91
         {"G90X0", "G90X10000"},
         {"x1.0", "x1.0"},
-        {"G91.1X1.G90 1X2.", "G91.1X1000G90 1X12000"},   // G91.1 counts, "G90 1" too
-        {"G91X1.G900X1.", "G91X1000G900X11000"},         // G900 counts as G90
-        {"G091X1.", "G091X11000"},                       // G091 does not
+        {"G91.1X1.G90 1X2.", "G91.1X11000G90 1X12000"},  // G91.1 does not count, "G90 1" does
+        {"G91X1.G900X1.", "G91X1000G900X1000"},          // nor does G900
+        {"G90X1.G091X1.", "G90X11000G091X1000"},         // G091 is G91
         {"", ""},
     };
     std::string in, out;

@@ -87,7 +87,7 @@ TEST_F(Revo, WorkedLines) {
         {{3, "90"}, "Y10.", "G17X10000Y0"},
         // Other G codes keep their fraction; whole ones lose leading zeros.
         {{3, "90"}, "G54.1X1.Y0", "G54.1G17X0Y-1000"},
-        {{3, "90"}, "G05.1G04G1.0X1.Y0", "G5.1G4G17G01X0Y-1000"},
+        {{3, "90"}, "G05.1G09G1.0X1.Y0", "G5.1G9G17G01X0Y-1000"},
         // Remarks stay at their place, unread.
         {{3, "90"}, "G01X10.Y0 (TOOL 1)", "G17G01X0Y-10000(TOOL 1)"},
         {{3, "90"}, "G01X10.(FINISH)Y0", "G17G01X0Y-10000(FINISH)"},

@@ -24,7 +24,8 @@ private:
 };
 
 // A coordinate word in millimetres written as CAM systems do: up to three
-// decimals, trailing zeros dropped, the point always kept ("X12.", "X-.5").
+// decimals, trailing zeros dropped, the point always kept ("X12.", "X-.5",
+// "X0.").
 int decimalWord(char* out, char letter, long um) {
     const long whole = um / 1000;
     long frac = um % 1000;
@@ -35,6 +36,7 @@ int decimalWord(char* out, char letter, long um) {
         std::snprintf(digits, sizeof digits, "%03ld", frac);
         for (int i = 2; i > 0 && digits[i] == '0'; --i) digits[i] = 0;
     }
+    if (um == 0) return std::sprintf(out, "%c0.", letter);
     if (whole == 0) return std::sprintf(out, "%c%s.%s", letter, negative ? "-" : "", digits);
     return std::sprintf(out, "%c%ld.%s", letter, whole, digits);
 }

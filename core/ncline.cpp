@@ -29,18 +29,18 @@ LineKind ClassifyLine(const std::string& line) {
         k.body = 1;
         while (k.body < line.size() && IsDigit(line[k.body])) ++k.body;
     }
-    for (std::size_t i = k.body; i < line.size();) {
-        const char c = line[i];
-        if (c == '(') {
-            i = RemarkEnd(line, i);
+    // From one G to the next, passing over remarks; most bytes of a line
+    // are no G, so they are searched for rather than looked at one by one.
+    std::size_t remark = line.find('(', k.body);
+    for (std::size_t i = k.body;;) {
+        const std::size_t g = line.find('G', i);
+        if (g == std::string::npos) break;
+        if (remark < g) {
+            i = RemarkEnd(line, remark);
+            remark = line.find('(', i);
             continue;
         }
-        if (c >= 'X' && c <= 'Z') k.axes |= 1u << (c - 'X');
-        if (c != 'G') {
-            ++i;
-            continue;
-        }
-        const int code = GCodeAt(line, i, &i);
+        const int code = GCodeAt(line, g, &i);
         if (code == 4) k.dwell = true;
         if (code == 28 || code == 30 || code == 53) k.machine = true;
         if (code == 90 || code == 91) k.distance = code;
@@ -50,6 +50,12 @@ LineKind ClassifyLine(const std::string& line) {
         if (IsDrillingCycle(code)) k.cycle = 1;
         if (code == 80 || (code >= 0 && code <= 3)) k.cycle = 0;
     }
+    // The axes a move referred to the machine names.
+    if (k.machine)
+        for (std::size_t i = k.body; i < line.size(); ++i) {
+            if (line[i] == '(') i = RemarkEnd(line, i) - 1;
+            if (line[i] >= 'X' && line[i] <= 'Z') k.axes |= 1u << (line[i] - 'X');
+        }
     return k;
 }
 

@@ -45,6 +45,7 @@ struct NcBlock {
     void set(int w) { present |= 1u << w; }
     void clear(int w) { present &= ~(1u << w); }
     bool hasWords() const { return present != 0; }
+    bool hasCentres() const { return (present & (1u << kI | 1u << kJ | 1u << kK)) != 0; }
 };
 
 // The groups written anew, each at the place of its first letter on the line.

@@ -41,6 +41,8 @@ LineKind ClassifyLine(const std::string& line) {
             continue;
         }
         const int code = GCodeAt(line, g, &i);
+        if (code < 0 && (line.compare(g + 1, 4, "90.1") == 0 || line.compare(g + 1, 4, "91.1") == 0))
+            k.arcCentres = line[g + 2] == '0';
         if (code == 4) k.dwell = true;
         if (code == 28 || code == 30 || code == 53) k.machine = true;
         if (code == 90 || code == 91) k.distance = code;
@@ -81,6 +83,7 @@ unsigned ProgramModes::take(const LineKind& k) {
     one(kPlane, k.plane != 0, k.plane);
     one(kMotion, k.motion >= 0, k.motion);
     one(kCycle, k.cycle >= 0, k.cycle);
+    one(kArcCentres, k.arcCentres >= 0, k.arcCentres);
     return named;
 }
 
@@ -91,4 +94,10 @@ bool RefuseOptionalMode() {
               "ブロックスキップ(/)の行がモード(G90/G91、平面、円弧、固定サイクル)を変えるため、"
               "後の行を正しく変換できません。");
     return false;
+}
+
+void RefuseAbsoluteCentres() {
+    MBoxError(55,
+              "G90.1(円弧中心の絶対指令)のI、J、Kは変換できません。\n"
+              "・G91.1で円弧中心を始点からの増分で指令してください。");
 }

@@ -19,6 +19,7 @@ struct LineKind {
     int plane = 0;          // the last of G17, G18, G19; 0 for none
     int motion = -1;        // the last of G00 to G03; -1 for none
     int cycle = -1;         // 1: a drilling cycle is in force after the line, 0: cancelled, -1: untouched
+    int arcCentres = -1;    // the last of G90.1 (1: absolute centres), G91.1 (0: from the start); -1 for none
 };
 
 // The whole number of the G code whose G stands at index g: -1 when it has
@@ -37,12 +38,14 @@ inline int DrillingAxis(int plane) { return plane == 18 ? 1 : plane == 19 ? 0 : 
 // have left one way or the other.
 class ProgramModes {
 public:
-    enum Mode { kDistance, kPlane, kMotion, kCycle, kModes };
+    enum Mode { kDistance, kPlane, kMotion, kCycle, kArcCentres, kModes };
 
     int distance() const { return value_[kDistance]; }
     int plane() const { return value_[kPlane]; }
     int motion() const { return value_[kMotion]; }
     bool cycle() const { return value_[kCycle] != 0; }
+    // I, J and K name the centre itself (G90.1), not its offset from the start.
+    bool absoluteCentres() const { return value_[kArcCentres] != 0; }
 
     // Sets a mode by a line, optional or not.
     void set(Mode m, int value, bool optional);
@@ -55,13 +58,16 @@ public:
     bool need(unsigned modes) const;
 
 private:
-    int value_[kModes] = {90, 17, 0, 0};
+    int value_[kModes] = {90, 17, 0, 0, 0};
     unsigned unsure_ = 0;
 };
 
 // Refuses a line whose transformation an optional block before it leaves
 // undecided: the box, and false.
 bool RefuseOptionalMode();
+// Refuses arc centres given as positions (G90.1), which the shift, the
+// rotation and the mirror do not move as positions: the box.
+void RefuseAbsoluteCentres();
 
 inline constexpr unsigned kModeBit(ProgramModes::Mode m) { return 1u << m; }
 inline constexpr unsigned kAllModes = (1u << ProgramModes::kModes) - 1;

@@ -13,7 +13,7 @@ namespace {
 // words it may move. One look-up passes over every other byte.
 constexpr auto kShiftBytes = [] {
     std::array<bool, 256> t{};
-    for (const char c : {'(', 'G', 'X', 'Y', 'Z', 'R'}) t[static_cast<unsigned char>(c)] = true;
+    for (const char c : {'(', 'G', 'X', 'Y', 'Z', 'R', 'I', 'J', 'K'}) t[static_cast<unsigned char>(c)] = true;
     return t;
 }();
 
@@ -51,6 +51,17 @@ public:
                 if (code == 90 || code == 91) {
                     modes_.set(M::kDistance, code, kind.optional);
                     named |= kModeBit(M::kDistance);
+                }
+                continue;
+            }
+            // Arc centres are offsets from the start, which a shift leaves;
+            // centres given as positions it cannot leave, nor move as
+            // positions without their arcs.
+            if (c == 'I' || c == 'J' || (c == 'K' && !modes_.cycle())) {
+                if (!modes_.need(kModeBit(M::kArcCentres) & ~named)) return -1;
+                if (modes_.absoluteCentres()) {
+                    RefuseAbsoluteCentres();
+                    return -1;
                 }
                 continue;
             }

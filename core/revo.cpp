@@ -121,6 +121,10 @@ public:
             return 0;
         }
         if (b.hasWords() && !program_.need(kAllModes & ~named)) return -1;
+        if (b.hasCentres() && program_.absoluteCentres()) {
+            RefuseAbsoluteCentres();
+            return -1;
+        }
         if (axis_ && program_.cycle() && program_.plane() != axis_->axisPlane) {
             MBoxError(54, "固定サイクル(G73～G89)は穴あけ軸(G17ではZ)のまわりにしか回転できません。");
             return -1;

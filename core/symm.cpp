@@ -47,6 +47,10 @@ public:
         NcBlock b;
         if (ReadBlock(sp, b, letters, false) < 0) return -1;
         if (b.hasWords() && !program_.need(kAllModes & ~named)) return -1;
+        if (b.hasCentres() && program_.absoluteCentres()) {
+            RefuseAbsoluteCentres();
+            return -1;
+        }
         if (plane_) {
             // A cycle's R is a level on its drilling axis, reflected with it.
             const bool levelReflected = DrillingAxis(program_.plane()) == plane_->reflected;

@@ -69,6 +69,9 @@ const char kUnknownPosition[] =
     "・G28/G30/G53やブロックスキップ(/)の行の後は、回転面の二軸を両方指令してください。";
 const char kCycleAxis[] = "ERROR=54\n固定サイクル(G73～G89)は穴あけ軸(G17ではZ)のまわりにしか回転できません。";
 const char kNotRead[] = "ERROR=13\nこのNCデータは読み込みません。";
+const char kAbsoluteCentres[] =
+    "ERROR=55\nG90.1(円弧中心の絶対指令)のI、J、Kは変換できません。\n"
+    "・G91.1で円弧中心を始点からの増分で指令してください。";
 
 class NcWords : public NcTest {
 protected:
@@ -134,13 +137,19 @@ TEST_F(NcWords, BlockSkip) {
 }
 
 // G90.1 and G91.1 choose how arc centres are read; only G90 and G91 switch
-// the distance mode.
+// the distance mode. Centres given as positions (G90.1) are refused where
+// they would have to move as positions.
 TEST_F(NcWords, ArcCentreModesAreNoDistanceModes) {
     check({
         {shift("10", "0", "0"), {"G90G17G91.1", "X1.", "G91.1X1.G90.1X2.", "G91X1.G90X1."},
          {"G90G17G91.1", "X11000", "G91.1X11000G90.1X12000", "G91X1000G90X11000"}},
         {mirror(3, "5"), {"G91.1X1."}, {"G91.1X9000"}},
         {turn(3, "90"), {"G90G17G91.1", "X1.Y0"}, {"G90G91.1", "G17X0Y-1000"}},
+        {shift("10", "0", "0"), {"G90.1", "G91.1", "G02X10.Y0I5.J0"}, {"G90.1", "G91.1", "G02X20000Y0I5.J0"}},
+        {scale(2, 2, 2), {"G90.1G02X10.Y0I5.J0"}, {"G90.1G02X20000Y0I10000J0"}},
+        {shift("10", "0", "0"), {"G90.1", "G02X10.Y0I5.J0"}, {}, kAbsoluteCentres},
+        {mirror(3, "0"), {"G90.1G02X10.Y0I5.J0"}, {}, kAbsoluteCentres},
+        {turn(3, "90"), {"G90.1G02X10.Y0I5.J0"}, {}, kAbsoluteCentres},
     });
 }
 

@@ -46,6 +46,8 @@ struct NcBlock {
     void clear(int w) { present &= ~(1u << w); }
     bool hasWords() const { return present != 0; }
     bool hasCentres() const { return (present & (1u << kI | 1u << kJ | 1u << kK)) != 0; }
+    // Whether the line moves: a coordinate or a centre is still to be written.
+    bool moves() const { return (present & ((1u << kR) - 1)) != 0; }
 };
 
 // The groups written anew, each at the place of its first letter on the line.
@@ -76,6 +78,9 @@ void WriteBlock(const std::string& line, const WordLetters& letters, std::string
 void AppendCode(std::string& out, double code, bool swapSide);
 // A plane or distance code as "G%d", a motion code as "G0%d".
 inline void AppendModeCode(std::string& out, int code) { PutMicrometres(out, 'G', code); }
+// The motion code as written where arcs turn the other way (exchanged):
+// G02 and G03 change places.
+inline int WrittenMotion(int motion, bool exchanged) { return exchanged && motion >= 2 ? 5 - motion : motion; }
 inline void AppendMotion(std::string& out, int code) {
     out += "G0";
     out += static_cast<char>('0' + code);

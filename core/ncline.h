@@ -44,6 +44,8 @@ public:
     int plane() const { return value_[kPlane]; }
     int motion() const { return value_[kMotion]; }
     bool cycle() const { return value_[kCycle] != 0; }
+    // A line without a motion code of its own that moves goes on in an arc.
+    bool arc() const { return motion() >= 2 && !cycle(); }
     // I, J and K name the centre itself (G90.1), not its offset from the start.
     bool absoluteCentres() const { return value_[kArcCentres] != 0; }
 

@@ -115,26 +115,13 @@ public:
         if (ReadBlock(sp, b, letters, true) < 0) return -1;
         // A line without words is copied; its codes wait for the next words.
         // An optional block is always written anew, its codes on it.
-        if (!b.hasWords() && b.otherCount == 0 && !kind.optional) {
+        const bool bare = !b.hasWords() && b.otherCount == 0;
+        if (bare && !kind.optional) {
             waitCodes(kind);
             out.write(sp.line);
             return 0;
         }
-        if (b.hasWords() && !program_.need(kAllModes & ~named)) return -1;
-        if (b.hasCentres() && program_.absoluteCentres()) {
-            RefuseAbsoluteCentres();
-            return -1;
-        }
-        if (axis_ && program_.cycle() && program_.plane() != axis_->axisPlane) {
-            MBoxError(54, "固定サイクル(G73～G89)は穴あけ軸(G17ではZ)のまわりにしか回転できません。");
-            return -1;
-        }
-        // Off the quarter turns no other plane has a code to be written in,
-        // whether its code is still to be written or not.
-        if (axis_ && quarter_ == kOff && program_.plane() != axis_->axisPlane) {
-            MBox(axis_->planeRule);
-            return -1;
-        }
+        if (!bare && !check(b, named)) return -1;
         if (kind.motion >= 0) modes_.motionPending = true;
         if (kind.plane) modes_.planePending = true;
         takePositions(b);
@@ -147,6 +134,27 @@ public:
     }
 
 private:
+    // The checks of a line with words or other codes; false after the box
+    // that refuses it.
+    bool check(const NcBlock& b, unsigned named) const {
+        if (b.hasWords() && !program_.need(kAllModes & ~named)) return false;
+        if (b.hasCentres() && program_.absoluteCentres()) {
+            RefuseAbsoluteCentres();
+            return false;
+        }
+        if (axis_ && program_.cycle() && program_.plane() != axis_->axisPlane) {
+            MBoxError(54, "固定サイクル(G73～G89)は穴あけ軸(G17ではZ)のまわりにしか回転できません。");
+            return false;
+        }
+        // Off the quarter turns no other plane has a code to be written in,
+        // whether its code is still to be written or not.
+        if (axis_ && quarter_ == kOff && program_.plane() != axis_->axisPlane) {
+            MBox(axis_->planeRule);
+            return false;
+        }
+        return true;
+    }
+
     // The codes of a line copied as it stands: written again in front of
     // the next coordinates. The copy itself sets the written motion.
     void waitCodes(const LineKind& kind) {
@@ -222,9 +230,7 @@ private:
                 if (b.um[c] == 0) b.clear(c);
         // A line that goes on in an arc motion gets its code when the written
         // program's motion is not the one it needs here.
-        const bool moves = (b.present & ((1u << kR) - 1)) != 0;
-        if (moves && program_.motion() >= 2 && !program_.cycle() && writtenMotion() != modes_.writtenMotion)
-            modes_.motionPending = true;
+        if (b.moves() && program_.arc() && writtenMotion() != modes_.writtenMotion) modes_.motionPending = true;
         return true;
     }
 
@@ -260,10 +266,7 @@ private:
     // Whether arcs of the input plane turn the other way when written.
     bool exchanged() const { return axis_ && (axis_->exchanged[program_.plane() - 17] & quarter_); }
     // The code in which the input motion is written.
-    int writtenMotion() const {
-        const int m = program_.motion();
-        return exchanged() && m >= 2 ? 5 - m : m;
-    }
+    int writtenMotion() const { return WrittenMotion(program_.motion(), exchanged()); }
 
     // Writes the line; the codes waiting go in front of its first words, or,
     // on an optional block without words, behind its other G codes.

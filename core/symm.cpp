@@ -66,19 +66,16 @@ public:
         // Seen from a plane that holds the reflected axis, arcs turn the other
         // way and the tool stands on the other side of the path.
         const bool exchanged = plane_ && program_.plane() != plane_->ownPlane;
-        auto written = [exchanged](int m) { return exchanged && m >= 2 ? 5 - m : m; };
         // The motion written: the line's own code at its G codes; for a line
         // that goes on in an arc motion, the code the written program needs
         // where the one in force is another, in front of its first words.
         const bool own = b.motion >= 0;
         int motion = b.motion;
-        const bool moves = (b.present & ((1u << kR) - 1)) != 0;
-        if (!own && moves && program_.motion() >= 2 && !program_.cycle() &&
-            written(program_.motion()) != writtenMotion_)
+        if (!own && b.moves() && program_.arc() && WrittenMotion(program_.motion(), exchanged) != writtenMotion_)
             motion = program_.motion();
         auto writeMotion = [&] {
             if (motion < 0) return;
-            writtenMotion_ = written(motion);
+            writtenMotion_ = WrittenMotion(motion, exchanged);
             AppendMotion(line_, writtenMotion_);
             motion = -1;
         };

@@ -114,6 +114,8 @@ TEST_F(NcWords, BlockSkip) {
         {mirror(3, "0"), {"/ G01 X1. Y1.", "/3X1.", "/M01", "/(REMARK)"},
          {"/G01X-1000Y1000", "/3X-1000", "/M01", "/(REMARK)"}},
         {turn(3, "90"), {"/M01", "/(REMARK)"}, {"/M01", "/(REMARK)"}},
+        // Off the quarter turns a block without words is no plane's line.
+        {turn(3, "45"), {"G00X0Y0Z0", "G18", "/M01"}, {"G17G00X0Y0Z0", "G18", "/M01"}},
         // The return move stays: X0 repeats what both ways wrote, Y0 does not.
         {turn(3, "90"), {"G00X0Y0", "/G00X10.Y0", "X0Y0"}, {"G17G00X0Y0", "/G00Y-10000", "Y0"}},
         // Codes waiting to be written go on the optional block and again on

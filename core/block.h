@@ -15,9 +15,10 @@
 // drilling axis.
 enum Word { kX, kY, kZ, kI, kJ, kK, kR, kWords };
 
-// Which letters of a line are words of the block: on a dwell's line X is a
-// time, and in a drilling cycle K is a count and R a level. Words begin at
-// body, behind the "/" of an optional block and its skip level.
+// Which letters of a line are words of the block: a dwell's line moves no
+// axis (its X is a time), and in a drilling cycle K is a count and R a
+// level. Words begin at body, behind the "/" of an optional block and its
+// skip level.
 struct WordLetters {
     std::size_t body = 0;
     bool dwell = false;
@@ -114,7 +115,7 @@ inline constexpr auto kByteRoles = [] {
         t['G'] = kCodeLetter;
         const char words[] = "XYZIJKR";
         for (int w = 0; w < kWords; ++w) t[static_cast<unsigned char>(words[w])] = static_cast<unsigned char>(kWordLetter + w);
-        if (kind & 1) t['X'] = kOtherLetter;                   // a dwell's time
+        if (kind & 1) t['X'] = t['Y'] = t['Z'] = kOtherLetter;  // a dwell moves no axis
         t[(kind & 2) ? 'K' : 'R'] = kOtherLetter;             // a cycle's count, or an arc's radius
     }
     return tables;

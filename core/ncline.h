@@ -12,7 +12,7 @@
 struct LineKind {
     bool optional = false;  // begins with "/": the controller may skip it
     std::size_t body = 0;   // first byte behind "/" and its skip level (0 without)
-    bool dwell = false;     // G04: X, U and P are a time
+    bool dwell = false;     // G04: X, U and P are a time; no axis moves
     bool machine = false;   // G28, G30, G53: the axis words name home or machine positions
     unsigned axes = 0;      // of a machine-referenced move: bit a set where it names axis a (X 0, Y 1, Z 2)
     int distance = 0;       // the last of G90, G91 on the line; 0 for none

@@ -66,8 +66,9 @@ public:
                 continue;
             }
             // The axis the word lies on: X, Y, Z, and R of a drilling cycle
-            // as a level on the drilling axis. A dwell's time and the words
-            // of a move referred to the machine are copied as written.
+            // as a level on the drilling axis. A dwell's words (its time; it
+            // moves no axis) and those of a move referred to the machine are
+            // copied as written.
             int axis = -1;
             if (c >= 'X' && c <= 'Z' && !kind.dwell && !kind.machine) axis = c - 'X';
             if (c == 'R') {

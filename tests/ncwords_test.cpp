@@ -165,6 +165,9 @@ TEST_F(NcWords, Dwell) {
         {mirror(3, "5"), {"G04X2.5", "G01 X1. G04 P1."}, {"G4X2.5", "G01G4X1. P1."}},
         // Nor is the time a position: Y5. turns with the X of the first line.
         {turn(3, "90"), {"G00X0Y0", "G04X2.5", "Y5."}, {"G17G00X0Y0", "G4X2.5", "X5000"}},
+        // A dwell moves no axis: nothing is added to its line.
+        {turn(3, "90"), {"G00X0Y0", "G4X2.Y1."}, {"G17G00X0Y0", "G4X2.Y1."}},
+        {mirror(2, "1"), {"G04 X2. Y1."}, {"G4X2. Y1."}},
     });
 }
 

@@ -90,14 +90,14 @@ unsigned ProgramModes::take(const LineKind& k) {
 bool ProgramModes::need(unsigned modes) const { return known(modes) || RefuseOptionalMode(); }
 
 bool RefuseOptionalMode() {
-    MBoxError(52,
+    MBoxError(kErrOptionalBlockMode,
               "ブロックスキップ(/)の行がモード(G90/G91、平面、円弧、固定サイクル)を変えるため、"
               "後の行を正しく変換できません。");
     return false;
 }
 
 void RefuseAbsoluteCentres() {
-    MBoxError(55,
+    MBoxError(kErrAbsoluteCentres,
               "G90.1(円弧中心の絶対指令)のI、J、Kは変換できません。\n"
               "・G91.1で円弧中心を始点からの増分で指令してください。");
 }

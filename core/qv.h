@@ -41,6 +41,14 @@ inline constexpr int kErrTooManyCodes = 50;
 inline constexpr char kBodyTooManyCodes[] = "一行のGコードが多すぎます。";
 // The linking refuses a line that ends the program (M30, M02) and does more.
 inline constexpr int kErrLinkEndWithMore = 55;
+// Lines the transformations cannot write right (the texts stand where they
+// are raised): a mode that an optional block may or may not have changed, a
+// rotated position whose partner's place is unknown, a drilling cycle turned
+// out of its plane, arc centres given as positions (G90.1).
+inline constexpr int kErrOptionalBlockMode = 56;
+inline constexpr int kErrUnknownPosition = 57;
+inline constexpr int kErrCycleAxis = 58;
+inline constexpr int kErrAbsoluteCentres = 59;
 
 // Make the five main controls insensitive / sensitive again, in the fixed order
 // menu bar, tab form, path field, "開く", "コピー時".

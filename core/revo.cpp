@@ -143,7 +143,7 @@ private:
             return false;
         }
         if (axis_ && program_.cycle() && program_.plane() != axis_->axisPlane) {
-            MBoxError(54, "固定サイクル(G73～G89)は穴あけ軸(G17ではZ)のまわりにしか回転できません。");
+            MBoxError(kErrCycleAxis, "固定サイクル(G73～G89)は穴あけ軸(G17ではZ)のまわりにしか回転できません。");
             return false;
         }
         // Off the quarter turns no other plane has a code to be written in,
@@ -240,7 +240,7 @@ private:
     bool turnPair(NcBlock& b, Word first, Word second, bool absolute) {
         if (!b.has(first) && !b.has(second)) return true;
         if (absolute && !(b.has(first) && b.has(second)) && !modes_.known[b.has(first) ? second : first]) {
-            MBoxError(53,
+            MBoxError(kErrUnknownPosition,
                       "位置が分からない軸を補えないため、回転できません。\n"
                       "・G28/G30/G53やブロックスキップ(/)の行の後は、回転面の二軸を両方指令してください。");
             return false;

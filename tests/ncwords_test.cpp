@@ -62,15 +62,15 @@ struct Row {
 };
 
 const char kSkipMode[] =
-    "ERROR=52\nブロックスキップ(/)の行がモード(G90/G91、平面、円弧、固定サイクル)を変えるため、"
+    "ERROR=56\nブロックスキップ(/)の行がモード(G90/G91、平面、円弧、固定サイクル)を変えるため、"
     "後の行を正しく変換できません。";
 const char kUnknownPosition[] =
-    "ERROR=53\n位置が分からない軸を補えないため、回転できません。\n"
+    "ERROR=57\n位置が分からない軸を補えないため、回転できません。\n"
     "・G28/G30/G53やブロックスキップ(/)の行の後は、回転面の二軸を両方指令してください。";
-const char kCycleAxis[] = "ERROR=54\n固定サイクル(G73～G89)は穴あけ軸(G17ではZ)のまわりにしか回転できません。";
+const char kCycleAxis[] = "ERROR=58\n固定サイクル(G73～G89)は穴あけ軸(G17ではZ)のまわりにしか回転できません。";
 const char kNotRead[] = "ERROR=13\nこのNCデータは読み込みません。";
 const char kAbsoluteCentres[] =
-    "ERROR=55\nG90.1(円弧中心の絶対指令)のI、J、Kは変換できません。\n"
+    "ERROR=59\nG90.1(円弧中心の絶対指令)のI、J、Kは変換できません。\n"
     "・G91.1で円弧中心を始点からの増分で指令してください。";
 
 class NcWords : public NcTest {

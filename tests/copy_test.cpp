@@ -15,18 +15,8 @@ using qtest::Boxes;
 using qtest::RunWatch;
 using Texts = std::vector<std::string>;
 
-struct Button {
-    const char* name;
-    int page;
-    WSCindexForm* const* subForm;
-    WSCvbtn* const* button;
-    WSCvifield* const* count;  // null: the mirror, always one copy
-    const char* tag;
-};
-
-const Button kParaC{"para_c", 0, &newinde_002, &newvbtn_002, &newvifi_007, "pc"};
-const Button kRevoC{"revo_c", 1, &newinde_026, &newvbtn_053, &newvifi_035, "rc"};
-const Button kSymmC{"symm_c", 2, &newinde_023, &newvbtn_025, nullptr, "sc"};
+using Button = qtest::ProcButton;
+using qtest::kParaC, qtest::kRevoC, qtest::kSymmC;
 
 struct Case {
     qtest::TempDir dir;
@@ -45,8 +35,7 @@ struct Case {
 
 void run(const Button& b, const char* count) {
     if (b.count) qtest::setText(*b.count, count);
-    qtest::showPage(b.page, *b.subForm, 1);
-    wstest::click(*b.button);
+    qtest::press(b);
 }
 
 void expectClosed(const RunWatch& watch) {

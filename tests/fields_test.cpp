@@ -16,22 +16,8 @@ using qtest::Boxes;
 using qtest::RunWatch;
 using Texts = std::vector<std::string>;
 
-struct Button {
-    const char* name;
-    int page;
-    WSCindexForm* const* subForm;
-    int subPage;
-    WSCvbtn* const* button;
-    int failError;  // the procedure's closing text after a failure
-};
-
-const Button kParaM{"para_m", 0, &newinde_002, 0, &newvbtn_000, 3};
-const Button kRevoM{"revo_m", 1, &newinde_026, 0, &newvbtn_030, 19};
-const Button kSymmM{"symm_m", 2, &newinde_023, 0, &newvbtn_024, 33};
-const Button kFigu{"figu", 3, &newinde_000, 1, &newvbtn_028, 45};
-const Button kParaC{"para_c", 0, &newinde_002, 1, &newvbtn_002, 6};
-const Button kRevoC{"revo_c", 1, &newinde_026, 1, &newvbtn_053, 31};
-const Button kSymmC{"symm_c", 2, &newinde_023, 1, &newvbtn_025, 36};
+using Button = qtest::ProcButton;
+using qtest::kFigu, qtest::kParaC, qtest::kParaM, qtest::kRevoC, qtest::kRevoM, qtest::kSymmC, qtest::kSymmM;
 
 // Known values on every page, two copies per copy run, the given input.
 struct Case {
@@ -46,11 +32,6 @@ struct Case {
         qtest::setText(newvifi_013, "50");
     }
 };
-
-void press(const Button& b) {
-    qtest::showPage(b.page, *b.subForm, b.subPage);
-    wstest::click(*b.button);
-}
 
 std::string err(int number, const std::string& body) { return "ERROR=" + std::to_string(number) + "\n" + body; }
 std::string notANumber(const char* name) { return err(53, std::string("「") + name + "」の値が数値ではありません。"); }
@@ -91,7 +72,7 @@ TEST(Fields, RefusedBeforeAnyFileIsOpened) {
         qtest::setText(*row.field, row.text);
         Boxes boxes;
         RunWatch watch(boxes);
-        press(row.button);
+        qtest::press(row.button);
 
         EXPECT_EQ(boxes.texts(), (Texts{row.box, err(row.button.failError, "処理が中断されました。")}));
         EXPECT_EQ(qtest::listDir(c.dir.path()), std::vector<std::string>{"part.nc"});
@@ -118,7 +99,7 @@ TEST(Fields, FormsOfANumber) {
         Case c;
         qtest::setText(newvifi_000, row.pitch);
         Boxes boxes;
-        press(kParaM);
+        qtest::press(kParaM);
         EXPECT_EQ(boxes.texts(), Texts{kTextDone});
         EXPECT_NE(qtest::readFile(c.dir.file("part_pm.ncd")).find(std::string(row.line) + "\r\n"), std::string::npos);
     }

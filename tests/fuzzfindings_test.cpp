@@ -12,23 +12,11 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-struct Button {
-    const char* name;
-    int page;
-    WSCindexForm* const* subForm;
-    int subPage;
-    WSCvbtn* const* button;
-    const char* tag;
-    const char* failure;  // the procedure's own text after a failed run
-};
+using Button = qtest::ProcButton;
+const Button kButtons[] = {qtest::kParaM, qtest::kRevoM, qtest::kSymmM, qtest::kUnit, qtest::kFigu};
 
-const Button kButtons[] = {
-    {"para_m", 0, &newinde_002, 0, &newvbtn_000, "pm", "ERROR=3\n処理が中断されました。"},
-    {"revo_m", 1, &newinde_026, 0, &newvbtn_030, "rm", "ERROR=19\n処理が中断されました。"},
-    {"symm_m", 2, &newinde_023, 0, &newvbtn_024, "sm", "ERROR=33\n処理が中断されました。"},
-    {"unit", 3, &newinde_000, 0, &newvbtn_003, "uni", "ERROR=46\n処理が中断されました。"},
-    {"figu", 3, &newinde_000, 1, &newvbtn_028, "fig", "ERROR=45\n処理が中断されました。"},
-};
+// The closing text of a procedure after a failed run.
+std::string failure(const Button& b) { return "ERROR=" + std::to_string(b.failError) + "\n処理が中断されました。"; }
 
 
 // A value of more than 16 bytes whose first 16 are digits and a point was
@@ -46,10 +34,9 @@ TEST(FuzzFindings, AValueOver16BytesIsRefusedWhereverItsDigitsEnd) {
             qtest::setText(newvifi_001, dir.file("part.nc"));
             qtest::setPages("0");  // a shift by nothing
             qtest::Boxes boxes;
-            qtest::showPage(b.page, *b.subForm, b.subPage);
-            wstest::click(*b.button);
+            qtest::press(b);
 
-            EXPECT_EQ(boxes.texts(), (Texts{tooLong, b.failure}));
+            EXPECT_EQ(boxes.texts(), (Texts{tooLong, failure(b)}));
             EXPECT_EQ(qtest::listDir(dir.path()), std::vector<std::string>{"part.nc"});
             EXPECT_TRUE(qtest::controlsSensitive());
         }

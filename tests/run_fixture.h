@@ -85,6 +85,35 @@ inline void showPage(int page, WSCindexForm* subForm = nullptr, int subPage = 0)
     if (subForm) wstest::clickTab(subForm, subPage);
 }
 
+// The button of a procedure as the user reaches it: its page, its tab form
+// and sub-page, the copy-count field of a copy run (null for a move and for
+// the mirror's one copy), the tag of its work or linked file, and the number
+// of the procedure's own closing text after a failure.
+struct ProcButton {
+    const char* name;
+    int page;
+    WSCindexForm* const* subForm;
+    int subPage;
+    WSCvbtn* const* button;
+    WSCvifield* const* count;
+    const char* tag;
+    int failError;
+};
+inline const ProcButton kParaM{"para_m", 0, &newinde_002, 0, &newvbtn_000, nullptr, "pm", 3};
+inline const ProcButton kRevoM{"revo_m", 1, &newinde_026, 0, &newvbtn_030, nullptr, "rm", 19};
+inline const ProcButton kSymmM{"symm_m", 2, &newinde_023, 0, &newvbtn_024, nullptr, "sm", 33};
+inline const ProcButton kUnit{"unit", 3, &newinde_000, 0, &newvbtn_003, nullptr, "uni", 46};
+inline const ProcButton kFigu{"figu", 3, &newinde_000, 1, &newvbtn_028, nullptr, "fig", 45};
+inline const ProcButton kParaC{"para_c", 0, &newinde_002, 1, &newvbtn_002, &newvifi_007, "pc", 6};
+inline const ProcButton kRevoC{"revo_c", 1, &newinde_026, 1, &newvbtn_053, &newvifi_035, "rc", 31};
+inline const ProcButton kSymmC{"symm_c", 2, &newinde_023, 1, &newvbtn_025, nullptr, "sc", 36};
+
+// Shows the button's page and sub-page and clicks the button.
+inline void press(const ProcButton& b) {
+    showPage(b.page, *b.subForm, b.subPage);
+    wstest::click(*b.button);
+}
+
 // What the user can do in the middle of a run: a box of the calculator ("="
 // on an unmatched ")"), which the calculator closes with OkOpe, then a click
 // on the button that started the run and a direct call of a run procedure.

@@ -38,8 +38,11 @@ public:
     int rewrite(strpoint& sp, TextFile& file) override {
         const LineKind kind = ClassifyLine(sp.line);
         const unsigned named = program_.take(kind);
-        // A move referred to the machine is copied as written.
+        // A move referred to the machine is copied as written. A motion code
+        // on it stays in force in the written program as written, so a later
+        // line that goes on in an arc must name the exchanged code again.
         if (kind.machine) {
+            if (kind.motion >= 0) writtenMotion_ = kind.motion;
             file.write(sp.line);
             return 1;
         }

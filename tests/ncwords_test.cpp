@@ -181,6 +181,9 @@ TEST_F(NcWords, MachineReferencedMoves) {
         {millimetres(), {"G28X0Y0", "G53Z-10.", "X1000"}, {"G28X0Y0", "G53Z-10.", "X1.000"}},
         {scale(2, 2, 2), {"G53Z-10."}, {"G53Z-10."}},
         {mirror(1, "5"), {"G28Z100.", "G91G28Z0.", "Z1."}, {"G28Z100.", "G91G28Z0.", "Z-1000"}},
+        // Its arc code stays as written; the arc after it is turned back.
+        {mirror(1, "0"), {"G18G02X5.Z1.I1.", "G02X5.G28Y0", "X7.Z2.I1."},
+         {"G18G03X5000Z-1000I1000", "G02X5.G28Y0", "G03X7000Z-2000I1000"}},
         {turn(1, "90"), {"G91G28Z0."}, {"G91G28Z0."}},
         // The approach move after the return to home is written again.
         {turn(3, "90"), {"G90G00X0Y0Z0.6", "G28G91Z0.", "G90", "G43Z0.6H13"},

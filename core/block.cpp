@@ -73,5 +73,5 @@ void AppendCode(std::string& out, double code, bool swapSide) {
     // The shortest text that reads back as the same number: G54.1 stays G54.1.
     buf[0] = 'G';
     const auto r = std::to_chars(buf + 1, buf + sizeof buf, code, std::chars_format::fixed);
-    out.append(buf, r.ptr);
+    out.append(buf, static_cast<std::size_t>(r.ptr - buf));
 }

@@ -13,13 +13,6 @@ namespace {
 
 constexpr std::size_t kMaxValueBytes = 16;
 
-// Digits, "-" and "." make up a value; any mix of them is collected. ("/"
-// lies between "." and "0".)
-bool isValueByte(char c) {
-    const unsigned fromMinus = static_cast<unsigned char>(c) - static_cast<unsigned>('-');
-    return (fromMinus <= static_cast<unsigned>('9' - '-')) & (c != '/');
-}
-
 // The exact product v * 1000 needs 53 + 10 bits; the extended type holds it
 // without rounding, so a double lying just below a half rounds down.
 static_assert(std::numeric_limits<long double>::digits >= 63, "exact micrometre products need 63 bits");
@@ -29,22 +22,26 @@ static_assert(std::numeric_limits<long double>::digits >= 63, "exact micrometre 
 int GetVal(strpoint* sp) {
     const std::string& s = sp->line;
     const std::size_t start = static_cast<std::size_t>(sp->pos) + 1;
-    // Collected as they come, at most one byte more than a value may have;
-    // the usual form, an optional "-", digits and an optional "." with more
-    // digits, is read on the way as one integer.
+    // Digits, "-" and "." make up a value; any mix of them is collected as
+    // they come, at most one byte more than a value may have. The usual
+    // form, an optional "-", digits and an optional "." with more digits, is
+    // read on the way as one integer.
     const std::size_t limit = std::min(s.size(), start + kMaxValueBytes + 1);
     std::size_t end = start;
     std::uint64_t digits = 0;
     int points = 0, minuses = 0, decimals = 0;
-    for (; end < limit && isValueByte(s[end]); ++end) {
+    for (; end < limit; ++end) {
         const char c = s[end];
-        if (c == '.') {
+        const unsigned digit = static_cast<unsigned char>(c) - static_cast<unsigned>('0');
+        if (digit < 10) {
+            digits = digits * 10 + digit;
+            decimals += points > 0;
+        } else if (c == '.') {
             ++points;
         } else if (c == '-') {
             ++minuses;
         } else {
-            digits = digits * 10 + static_cast<unsigned>(c - '0');
-            decimals += points > 0;
+            break;
         }
     }
     if (end - start > kMaxValueBytes) {
@@ -118,7 +115,7 @@ void PutMicrometres(std::string& out, char letter, long um) {
     char text[24];
     text[0] = letter;
     const std::to_chars_result r = std::to_chars(text + 1, text + sizeof text, um);
-    out.append(text, r.ptr);
+    out.append(text, static_cast<std::size_t>(r.ptr - text));
 }
 
 void PutMillimetres(std::string& out, char letter, double mm) {
@@ -139,12 +136,12 @@ void PutMillimetres(std::string& out, char letter, double mm) {
         *at++ = static_cast<char>('0' + thousandths / 100);
         *at++ = static_cast<char>('0' + thousandths / 10 % 10);
         *at++ = static_cast<char>('0' + thousandths % 10);
-        out.append(text, at);
+        out.append(text, static_cast<std::size_t>(at - text));
         return;
     }
     // to_chars with a precision writes what printf writes with it.
     const std::to_chars_result r = std::to_chars(text + 1, text + sizeof text, mm, std::chars_format::fixed, 3);
-    out.append(text, r.ptr);
+    out.append(text, static_cast<std::size_t>(r.ptr - text));
 }
 
 double Radian(double degrees) {

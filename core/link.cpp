@@ -78,6 +78,8 @@ std::size_t pastGap(const std::string& s, std::size_t i) {
 enum class EndRole { None, End, EndWithMore };
 
 EndRole endRole(const std::string& s) {
+    // Most lines hold no M at all, and only the words M30 and M02 end.
+    if (s.find('M') == kNone) return EndRole::None;
     std::size_t i = pastGap(s, 0);
     if (i < s.size() && s[i] == 'N' && pastDigits(s, i + 1) > i + 1) i = pastGap(s, pastDigits(s, i + 1));
     const std::size_t word = pastEndWord(s, i);
@@ -120,7 +122,9 @@ private:
     // k is 0 for the input part; step is 0 where no progress is reported.
     int part(TextFile& in, const PartErrors& errors, int k, std::uint32_t step) {
         int ends = 0, percent = 0;
-        std::uint32_t copied = 0;
+        // Lines left until the next progress point, counted down rather than
+        // divided on every line.
+        std::uint32_t untilProgress = step;
         while (in.readLine(line_)) {
             const EndRole end = endRole(line_);
             if (end == EndRole::End) {
@@ -144,7 +148,8 @@ private:
             // part's text must not run on behind it.
             if (line_.back() != '\n') line_ += '\n';
             if (!write(line_)) return -1;
-            if (step && ++copied % step == 0) {
+            if (step && --untilProgress == 0) {
+                untilProgress = step;
                 newwork_000->setValue(static_cast<unsigned short>(in.tell() / step));
                 if (newwork_000->getProperty("vis").toUChar() == 0) {
                     MBoxError(29, kBodyCancelled);

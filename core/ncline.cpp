@@ -45,6 +45,8 @@ LineKind ClassifyLine(const std::string& line) {
             k.arcCentres = line[g + 2] == '0';
         if (code == 4) k.dwell = true;
         if (code == 28 || code == 30 || code == 53) k.machine = true;
+        if (code == 10) k.offsetData = true;
+        if (code == 52) k.localOrigin = true;
         if (code == 90 || code == 91) k.distance = code;
         if (code >= 17 && code <= 19) k.plane = code;
         if (code >= 0 && code <= 3) k.motion = code;
@@ -52,8 +54,8 @@ LineKind ClassifyLine(const std::string& line) {
         if (IsDrillingCycle(code)) k.cycle = 1;
         if (code == 80 || (code >= 0 && code <= 3)) k.cycle = 0;
     }
-    // The axes a move referred to the machine names.
-    if (k.machine)
+    // The axes that such a line names.
+    if (k.machine || k.offsetData || k.localOrigin)
         for (std::size_t i = k.body; i < line.size(); ++i) {
             if (line[i] == '(') i = RemarkEnd(line, i) - 1;
             if (line[i] >= 'X' && line[i] <= 'Z') k.axes |= 1u << (line[i] - 'X');

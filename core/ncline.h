@@ -1,8 +1,9 @@
 // What a line's G codes say about its other words, and the modes a program
 // leaves in force from line to line, read alike by every transformation.
 // A dwell's X is a time, the axis words of a move referred to the machine
-// name no place in work coordinates, R in a drilling cycle is a level and K
-// a count; an optional block ("/") may run or not, so a mode it changes is
+// name no place in work coordinates, those of G10 are offset data and those
+// of G52 move the local origin by a vector, R in a drilling cycle is a level
+// and K a count; an optional block ("/") may run or not, so a mode it changes is
 // known afterwards only once a line that always runs sets it again.
 #pragma once
 
@@ -14,7 +15,9 @@ struct LineKind {
     std::size_t body = 0;   // first byte behind "/" and its skip level (0 without)
     bool dwell = false;     // G04: X, U and P are a time; no axis moves
     bool machine = false;   // G28, G30, G53: the axis words name home or machine positions
-    unsigned axes = 0;      // of a machine-referenced move: bit a set where it names axis a (X 0, Y 1, Z 2)
+    bool offsetData = false;   // G10: the axis words are offsets set for later, no place
+    bool localOrigin = false;  // G52: the axis words move the local origin, a vector
+    unsigned axes = 0;      // of such a line: bit a set where it names axis a (X 0, Y 1, Z 2)
     int distance = 0;       // the last of G90, G91 on the line; 0 for none
     int plane = 0;          // the last of G17, G18, G19; 0 for none
     int motion = -1;        // the last of G00 to G03; -1 for none

@@ -67,10 +67,13 @@ public:
             }
             // The axis the word lies on: X, Y, Z, and R of a drilling cycle
             // as a level on the drilling axis. A dwell's words (its time; it
-            // moves no axis) and those of a move referred to the machine are
-            // copied as written.
+            // moves no axis), those of a move referred to the machine, offset
+            // data (G10) and the local origin's vector (G52, which moves with
+            // no shift: the shifted positions it is added to carry the shift)
+            // are copied as written.
             int axis = -1;
-            if (c >= 'X' && c <= 'Z' && !kind.dwell && !kind.machine) axis = c - 'X';
+            const bool noPosition = kind.dwell || kind.machine || kind.offsetData || kind.localOrigin;
+            if (c >= 'X' && c <= 'Z' && !noPosition) axis = c - 'X';
             if (c == 'R') {
                 if (!modes_.need(kModeBit(M::kCycle) & ~named)) return -1;
                 if (modes_.cycle()) axis = DrillingAxis(modes_.plane());

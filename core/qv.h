@@ -44,11 +44,13 @@ inline constexpr int kErrLinkEndWithMore = 55;
 // Lines the transformations cannot write right (the texts stand where they
 // are raised): a mode that an optional block may or may not have changed, a
 // rotated position whose partner's place is unknown, a drilling cycle turned
-// out of its plane, arc centres given as positions (G90.1).
+// out of its plane, arc centres given as positions (G90.1), a local origin
+// (G52) of which only one axis of the turned pair is known.
 inline constexpr int kErrOptionalBlockMode = 56;
 inline constexpr int kErrUnknownPosition = 57;
 inline constexpr int kErrCycleAxis = 58;
 inline constexpr int kErrAbsoluteCentres = 59;
+inline constexpr int kErrLocalOriginPair = 60;
 
 // Make the five main controls insensitive / sensitive again, in the fixed order
 // menu bar, tab form, path field, "開く", "コピー時".

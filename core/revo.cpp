@@ -94,19 +94,17 @@ public:
             return 0;
         }
         const LineKind kind = ClassifyLine(sp.line);
-        // A move referred to the machine is copied as written; where the
-        // axes it moves then stand in work coordinates is not known.
-        if (kind.machine) {
+        // A move referred to the machine and offset data (G10) are copied as
+        // written; where the axes they name then stand in work coordinates
+        // is not known.
+        if (kind.machine || kind.offsetData) {
             program_.take(kind);
             waitCodes(kind);
-            for (int a = kX; a <= kZ; ++a)
-                if (kind.axes >> a & 1) {
-                    modes_.known[a] = false;
-                    modes_.written[a].reset();
-                }
+            forget(kind.axes);
             out.write(sp.line);
             return 0;
         }
+        if (kind.localOrigin) return moveLocalOrigin(sp, kind, out);
         const Modes before = modes_;
         const int motionBefore = program_.motion(), planeBefore = program_.plane();
         const unsigned named = program_.take(kind);
@@ -164,6 +162,45 @@ private:
             modes_.writtenMotion = kind.motion;
         }
         if (kind.plane) modes_.planePending = true;
+    }
+
+    // The places of these axes (bits) are no longer known, in the input
+    // program nor in the written one.
+    void forget(unsigned axes) {
+        for (int a = kX; a <= kZ; ++a)
+            if (axes >> a & 1) {
+                modes_.known[a] = false;
+                modes_.written[a].reset();
+            }
+    }
+
+    // G52 moves the origin of the local coordinates by a vector, which is
+    // turned as a displacement is, about no origin; a pair of which it names
+    // one axis is refused, since the other's part of the vector is not known.
+    // Its codes wait for the next coordinates, and where the tool stands in
+    // the new local coordinates is not known.
+    int moveLocalOrigin(strpoint& sp, const LineKind& kind, TextFile& out) {
+        program_.take(kind);
+        waitCodes(kind);
+        const WordLetters letters{kind.body, false, false};
+        NcBlock b;
+        if (ReadBlock(sp, b, letters, true) < 0) return -1;
+        if (axis_ && b.has(axis_->first) != b.has(axis_->second)) {
+            MBoxError(kErrLocalOriginPair, "G52(ローカル座標系)の行は、回転面の二軸を両方指令してください。");
+            return -1;
+        }
+        if (axis_) turnPair(b, axis_->first, axis_->second, false);
+        if (!AdjustBlock(b)) return -1;
+        forget(1u << kX | 1u << kY | 1u << kZ);
+        line_.clear();
+        WriteBlock(sp.line, letters, line_, [&](Group g) {
+            if (g == Group::G)
+                for (int k = 0; k < b.otherCount; ++k) AppendCode(line_, b.other[k], false);
+            else
+                AppendWords(line_, b, g == Group::XYZ ? kX : g == Group::IJK ? kI : kR);
+        });
+        out.write(line_);
+        return 1;
     }
 
     void takePositions(const NcBlock& b) {
@@ -242,7 +279,7 @@ private:
         if (absolute && !(b.has(first) && b.has(second)) && !modes_.known[b.has(first) ? second : first]) {
             MBoxError(kErrUnknownPosition,
                       "位置が分からない軸を補えないため、回転できません。\n"
-                      "・G28/G30/G53やブロックスキップ(/)の行の後は、回転面の二軸を両方指令してください。");
+                      "・G28/G30/G53/G10/G52やブロックスキップ(/)の行の後は、回転面の二軸を両方指令してください。");
             return false;
         }
         const double ox = absolute ? origin_[first] : 0, oy = absolute ? origin_[second] : 0;

@@ -38,10 +38,11 @@ public:
     int rewrite(strpoint& sp, TextFile& file) override {
         const LineKind kind = ClassifyLine(sp.line);
         const unsigned named = program_.take(kind);
-        // A move referred to the machine is copied as written. A motion code
-        // on it stays in force in the written program as written, so a later
-        // line that goes on in an arc must name the exchanged code again.
-        if (kind.machine) {
+        // A move referred to the machine and offset data (G10) are copied as
+        // written. A motion code on such a line stays in force in the written
+        // program as written, so a later line that goes on in an arc must
+        // name the exchanged code again.
+        if (kind.machine || kind.offsetData) {
             if (kind.motion >= 0) writtenMotion_ = kind.motion;
             file.write(sp.line);
             return 1;
@@ -59,8 +60,10 @@ public:
             const bool levelReflected = DrillingAxis(program_.plane()) == plane_->reflected;
             for (const Word w : {plane_->reflected, kR}) {
                 if (!b.has(w) || (w == kR && !levelReflected)) continue;
+                // Displacements, and the local origin's vector (G52), turn
+                // round without the plane's offset.
                 double& v = b.value[w];
-                v = program_.distance() == 91 ? -v : -v + 2 * offset_;
+                v = program_.distance() == 91 || kind.localOrigin ? -v : -v + 2 * offset_;
             }
             if (b.has(plane_->centre)) b.value[plane_->centre] = -b.value[plane_->centre];
         }

@@ -51,12 +51,15 @@ PlaneAxes axesOf(int plane) {
     }
 }
 
-// Reads a program line by line as a machine does and gives each line's move.
+// Reads a program line by line as a machine does and gives each line's move,
+// in work coordinates: G52 sets the origin of the local coordinates in which
+// the program's positions are written (its axis words each set their axis).
 // runOptional: an optional block ("/" and a skip level in front) runs; else
 // it is skipped as a line without a move.
 std::vector<Move> Interpret(const std::string& text, bool runOptional = true) {
     std::vector<Move> moves;
-    Vec pos;
+    Vec pos;          // local coordinates
+    Vec localOrigin;  // G52
     bool incremental = false;
     int plane = 17, motion = 0, comp = 40;
     std::istringstream in(text);
@@ -75,6 +78,7 @@ std::vector<Move> Interpret(const std::string& text, bool runOptional = true) {
         }
         double word[26] = {};
         bool has[26] = {};
+        bool setsLocalOrigin = false;
         for (std::size_t i = 0; i < line.size(); ++i) {
             const char c = line[i];
             if (c == '(') {
@@ -95,6 +99,7 @@ std::vector<Move> Interpret(const std::string& text, bool runOptional = true) {
                 if (g >= 17 && g <= 19) plane = g;
                 if (g == 90 || g == 91) incremental = g == 91;
                 if (g >= 40 && g <= 42) comp = g;
+                if (g == 52) setsLocalOrigin = true;
             } else {
                 // A number without a decimal point is in micrometres.
                 if (std::string("XYZIJKR").find(c) != std::string::npos && number.find('.') == std::string::npos)
@@ -105,6 +110,16 @@ std::vector<Move> Interpret(const std::string& text, bool runOptional = true) {
             i = j - 1;
         }
         const char coord[] = "XYZ", centre[] = "IJK";
+        if (setsLocalOrigin) {
+            // The tool stays; its local coordinates change with the origin.
+            for (int k = 0; k < 3; ++k) {
+                if (!has[coord[k] - 'A']) continue;
+                pos[k] -= word[coord[k] - 'A'] - localOrigin[k];
+                localOrigin[k] = word[coord[k] - 'A'];
+            }
+            moves.push_back(m);
+            continue;
+        }
         bool moved = false;
         Vec end = pos;
         for (int k = 0; k < 3; ++k) {
@@ -157,6 +172,11 @@ std::vector<Move> Interpret(const std::string& text, bool runOptional = true) {
             }
         }
         if (moved) pos = end;
+        if (m.kind != Move::None) {
+            m.end = m.end + localOrigin;
+            m.centre = m.centre + localOrigin;
+            m.mid = m.mid + localOrigin;
+        }
         moves.push_back(m);
     }
     return moves;
@@ -195,6 +215,13 @@ Map Scale(double x, double y, double z) {
     m.l[0][0] = x;
     m.l[1][1] = y;
     m.l[2][2] = z;
+    return m;
+}
+
+// Every position moved by the same vector.
+Map Shift(double x, double y, double z) {
+    Map m;
+    m.offset = Vec{{x, y, z}};
     return m;
 }
 
@@ -439,6 +466,56 @@ TEST_F(Geometry, OptionalBlocksRunOrNot) {
     qtest::setText(newvifi_019, "2");
     ASSERT_EQ(SymmCpy(0, 0), 1);
     for (bool run : {true, false}) ExpectMapped(program, output("part_sm.ncd"), Mirror(2, 2), run);
+}
+
+// A local origin (G52) moves with the program: every move lands where the
+// transformation puts the input's move in work coordinates.
+const char kLocalOriginPath[] =
+    "G17 G90 G00 X10. Y5. Z2.\n"
+    "G52 X20. Y-5. Z1.\n"
+    "G01 X1. Y2. Z0\n"
+    "G02 X3. Y4. I1. J1.\n"
+    "G91 G01 X1. Y1. Z1.\n"
+    "G90 G52 X-3. Y4. Z-2.\n"
+    "G00 X1. Y1. Z1.\n"
+    "G52 X0 Y0 Z0\n"
+    "X10. Y5. Z2.\n";
+
+TEST_F(Geometry, LocalOriginsMoveWithTheProgram) {
+    const std::string program = kLocalOriginPath;
+    input(program);
+    qtest::setText(newvifi_000, "10");
+    qtest::setText(newvifi_003, "-5");
+    qtest::setText(newvifi_004, "0.5");
+    ASSERT_EQ(ParaCpy(0, 0), 1);
+    ExpectMapped(program, output("part_pm.ncd"), Shift(10, -5, 0.5));
+    ASSERT_EQ(Figure(0, {2, 2, -1}, "fig"), 1);
+    ExpectMapped(program, output("part_fig.ncd"), Scale(2, 2, -1));
+    qtest::setText(newvifi_019, "2.5");
+    const int reflected[] = {2, 1, 0};
+    for (long plane = 1; plane <= 3; ++plane) {
+        SCOPED_TRACE("mirror plane " + std::to_string(plane));
+        newradi_004->setProperty("value", WSCvariant(plane));
+        ASSERT_EQ(SymmCpy(0, 0), 1);
+        ExpectMapped(program, output("part_sm.ncd"), Mirror(reflected[plane - 1], 2.5));
+    }
+    const Vec origin{{1.5, -2, 3.25}};
+    qtest::setText(newvifi_016, "1.5");
+    qtest::setText(newvifi_017, "-2");
+    qtest::setText(newvifi_018, "3.25");
+    for (int axis = 0; axis < 3; ++axis) {
+        for (double angle : {90.0, 180.0}) {
+            SCOPED_TRACE("axis " + std::to_string(axis + 1) + ", angle " + std::to_string(angle));
+            newradi_022->setProperty("value", WSCvariant(static_cast<long>(axis + 1)));
+            qtest::setText(newvifi_050, std::to_string(angle));
+            ASSERT_EQ(RevoCpy(0, 0), 1);
+            ExpectMapped(program, output("part_rm.ncd"), Rotation(axis, angle, origin));
+        }
+    }
+    newradi_022->setProperty("value", WSCvariant(3L));
+    qtest::setText(newvifi_050, "30");
+    ASSERT_EQ(RevoCpy(0, 0), 1);
+    ExpectMapped(program, output("part_rm.ncd"), Rotation(2, 30, origin));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // NC words that real programs carry, through every transformation they
 // concern: optional blocks ("/"), the arc-centre modes G90.1 and G91.1,
-// dwells, moves referred to the machine (G28, G30, G53), drilling cycles,
+// dwells, moves referred to the machine (G28, G30, G53), offset data (G10)
+// and local origins (G52), drilling cycles,
 // arc radii under negative factors, a modal arc across a plane change, and
 // malformed numbers. Each row is a small program and what it must become, or
 // the one box that refuses it.
@@ -66,7 +67,8 @@ const char kSkipMode[] =
     "後の行を正しく変換できません。";
 const char kUnknownPosition[] =
     "ERROR=57\n位置が分からない軸を補えないため、回転できません。\n"
-    "・G28/G30/G53やブロックスキップ(/)の行の後は、回転面の二軸を両方指令してください。";
+    "・G28/G30/G53/G10/G52やブロックスキップ(/)の行の後は、回転面の二軸を両方指令してください。";
+const char kLocalOriginPair[] = "ERROR=60\nG52(ローカル座標系)の行は、回転面の二軸を両方指令してください。";
 const char kCycleAxis[] = "ERROR=58\n固定サイクル(G73～G89)は穴あけ軸(G17ではZ)のまわりにしか回転できません。";
 const char kNotRead[] = "ERROR=13\nこのNCデータは読み込みません。";
 const char kAbsoluteCentres[] =
@@ -193,6 +195,26 @@ TEST_F(NcWords, MachineReferencedMoves) {
         {turn(3, "90"), {"G00X0Y0", "G91G28X0Y0", "G90X5."}, {}, kUnknownPosition},
         {turn(1, "90"), {"G00X0Y0Z10.", "G91G28Z0.", "G90Y5."}, {}, kUnknownPosition},
         {turn(3, "90"), {"G00X0Y0", "G53X-100.Y-50.", "X5."}, {}, kUnknownPosition},
+    });
+}
+
+// G10's axis words are offsets set for later: copied as written by every
+// transformation but the scale change, which scales them with the program's
+// unit. G52's move the local origin by a vector, which the shift leaves (the
+// positions carry the shift), the mirror and the rotation turn without their
+// offset or origin. The rotation then knows nothing of where the axes stand.
+TEST_F(NcWords, OffsetDataAndLocalOrigins) {
+    check({
+        {shift("10", "0", "5"), {"G10 L2 P1 X-250. Y-150. Z-300.", "G52 X50. Y0", "G00X1.Z0"},
+         {"G10 L2 P1 X-250. Y-150. Z-300.", "G52 X50. Y0", "G00X11000Z5000"}},
+        {scale(25.4, 25.4, 25.4), {"G10L2P1X-1.", "G52X2.Y0"}, {"G10L2P1X-25400", "G52X50800Y0"}},
+        {mirror(3, "5"), {"G10 L2 P1 X-250.", "G52 X50. Y-3.", "X1."}, {"G10 L2 P1 X-250.", "G52X-50000Y-3000", "X9000"}},
+        {turn(3, "90"), {"G00X0Y0", "G10L2P1X-250.Y1.", "G52 X50. Y0 Z2.", "X10.Y0", "G52X0Y0"},
+         {"G17G00X0Y0", "G10L2P1X-250.Y1.", "G52X0Y-50000Z2000", "X0Y-10000", "G52X0Y0"}},
+        {turn(3, "30"), {"G52X1.Y0"}, {"G52X866Y-500"}},
+        {turn(3, "90"), {"G52 X50."}, {}, kLocalOriginPair},
+        {turn(3, "90"), {"G00X0Y0", "G10L2P1Y-150.", "X5."}, {}, kUnknownPosition},
+        {turn(3, "90"), {"G00X0Y0", "G52X1.Y1.", "X5."}, {}, kUnknownPosition},
     });
 }
 

@@ -314,25 +314,41 @@ std::string AllPlanes() {
     return s;
 }
 
-using Geometry = NcTest;
+class Geometry : public NcTest {
+protected:
+    // Runs the rotation about axis (0 X, 1 Y, 2 Z) by the angle through the
+    // origin, and checks the written moves against the turned input's.
+    void expectRotated(const std::string& program, int axis, double angle, const Vec& origin) {
+        SCOPED_TRACE("axis " + std::to_string(axis + 1) + ", angle " + std::to_string(angle));
+        WSCbase* const fields[3] = {newvifi_016, newvifi_017, newvifi_018};
+        for (int k = 0; k < 3; ++k) qtest::setText(fields[k], std::to_string(origin[k]));
+        newradi_022->setProperty("value", WSCvariant(static_cast<long>(axis + 1)));
+        qtest::setText(newvifi_050, std::to_string(angle));
+        ASSERT_EQ(RevoCpy(0, 0), 1);
+        ExpectMapped(program, output("part_rm.ncd"), Rotation(axis, angle, origin));
+    }
+
+    // Runs the mirror in every plane at the offset (XY reflects Z, ZX
+    // reflects Y, YZ reflects X), and checks each against geometry.
+    void expectMirroredInEveryPlane(const std::string& program, double offset) {
+        qtest::setText(newvifi_019, std::to_string(offset));
+        const int reflected[] = {2, 1, 0};
+        for (long plane = 1; plane <= 3; ++plane) {
+            SCOPED_TRACE("mirror plane " + std::to_string(plane));
+            newradi_004->setProperty("value", WSCvariant(plane));
+            ASSERT_EQ(SymmCpy(0, 0), 1);
+            ExpectMapped(program, output("part_sm.ncd"), Mirror(reflected[plane - 1], offset));
+        }
+    }
+};
 
 // Every axis, every quarter turn, through an origin off the axes.
 TEST_F(Geometry, RotationByQuarterTurns) {
     const std::string program = AllPlanes();
     const Vec origin{{1.5, -2, 3.25}};
     input(program);
-    qtest::setText(newvifi_016, "1.5");
-    qtest::setText(newvifi_017, "-2");
-    qtest::setText(newvifi_018, "3.25");
-    for (int axis = 0; axis < 3; ++axis) {
-        for (double angle : {90.0, 180.0, 270.0, -90.0}) {
-            SCOPED_TRACE("axis " + std::to_string(axis + 1) + ", angle " + std::to_string(angle));
-            newradi_022->setProperty("value", WSCvariant(static_cast<long>(axis + 1)));
-            qtest::setText(newvifi_050, std::to_string(angle));
-            ASSERT_EQ(RevoCpy(0, 0), 1);
-            ExpectMapped(program, output("part_rm.ncd"), Rotation(axis, angle, origin));
-        }
-    }
+    for (int axis = 0; axis < 3; ++axis)
+        for (double angle : {90.0, 180.0, 270.0, -90.0}) expectRotated(program, axis, angle, origin);
     // Copy 3 of 30 degrees is a quarter turn too.
     newradi_022->setProperty("value", WSCvariant(1L));
     qtest::setText(newvifi_050, "30");
@@ -343,20 +359,11 @@ TEST_F(Geometry, RotationByQuarterTurns) {
 // Off the quarter turns, paths in the plane across the axis.
 TEST_F(Geometry, RotationByAnyAngleInTheAxisPlane) {
     const int axisPlane[] = {19, 18, 17};
-    qtest::setText(newvifi_016, "-4");
-    qtest::setText(newvifi_017, "2.5");
-    qtest::setText(newvifi_018, "0");
     for (int axis = 0; axis < 3; ++axis) {
         const std::string program =
             PathIn(axisPlane[axis], kAbsolutePath) + PathIn(axisPlane[axis], kIncrementalPath);
         input(program);
-        newradi_022->setProperty("value", WSCvariant(static_cast<long>(axis + 1)));
-        for (double angle : {30.0, -47.5}) {
-            SCOPED_TRACE("axis " + std::to_string(axis + 1) + ", angle " + std::to_string(angle));
-            qtest::setText(newvifi_050, std::to_string(angle));
-            ASSERT_EQ(RevoCpy(0, 0), 1);
-            ExpectMapped(program, output("part_rm.ncd"), Rotation(axis, angle, Vec{{-4, 2.5, 0}}));
-        }
+        for (double angle : {30.0, -47.5}) expectRotated(program, axis, angle, Vec{{-4, 2.5, 0}});
     }
 }
 
@@ -364,14 +371,7 @@ TEST_F(Geometry, RotationByAnyAngleInTheAxisPlane) {
 TEST_F(Geometry, MirrorInEveryPlane) {
     const std::string program = AllPlanes();
     input(program);
-    qtest::setText(newvifi_019, "2.5");
-    const int reflected[] = {2, 1, 0};
-    for (long plane = 1; plane <= 3; ++plane) {
-        SCOPED_TRACE("plane " + std::to_string(plane));
-        newradi_004->setProperty("value", WSCvariant(plane));
-        ASSERT_EQ(SymmCpy(0, 0), 1);
-        ExpectMapped(program, output("part_sm.ncd"), Mirror(reflected[plane - 1], 2.5));
-    }
+    expectMirroredInEveryPlane(program, 2.5);
 }
 
 // Arcs that go on modally across plane changes, in every plane and both
@@ -392,26 +392,9 @@ const char kPlaneChangePath[] =
 TEST_F(Geometry, ModalArcsAcrossPlaneChanges) {
     const std::string program = kPlaneChangePath;
     input(program);
-    qtest::setText(newvifi_016, "0");
-    qtest::setText(newvifi_017, "0");
-    qtest::setText(newvifi_018, "0");
-    qtest::setText(newvifi_019, "1.5");
-    const int reflected[] = {2, 1, 0};
-    for (long plane = 1; plane <= 3; ++plane) {
-        SCOPED_TRACE("mirror plane " + std::to_string(plane));
-        newradi_004->setProperty("value", WSCvariant(plane));
-        ASSERT_EQ(SymmCpy(0, 0), 1);
-        ExpectMapped(program, output("part_sm.ncd"), Mirror(reflected[plane - 1], 1.5));
-    }
-    for (int axis = 0; axis < 3; ++axis) {
-        for (double angle : {90.0, 180.0, 270.0}) {
-            SCOPED_TRACE("axis " + std::to_string(axis + 1) + ", angle " + std::to_string(angle));
-            newradi_022->setProperty("value", WSCvariant(static_cast<long>(axis + 1)));
-            qtest::setText(newvifi_050, std::to_string(angle));
-            ASSERT_EQ(RevoCpy(0, 0), 1);
-            ExpectMapped(program, output("part_rm.ncd"), Rotation(axis, angle, Vec{}));
-        }
-    }
+    expectMirroredInEveryPlane(program, 1.5);
+    for (int axis = 0; axis < 3; ++axis)
+        for (double angle : {90.0, 180.0, 270.0}) expectRotated(program, axis, angle, Vec{});
 }
 
 // Negative factors: each plane's arcs keep their radius and sense.
@@ -491,31 +474,11 @@ TEST_F(Geometry, LocalOriginsMoveWithTheProgram) {
     ExpectMapped(program, output("part_pm.ncd"), Shift(10, -5, 0.5));
     ASSERT_EQ(Figure(0, {2, 2, -1}, "fig"), 1);
     ExpectMapped(program, output("part_fig.ncd"), Scale(2, 2, -1));
-    qtest::setText(newvifi_019, "2.5");
-    const int reflected[] = {2, 1, 0};
-    for (long plane = 1; plane <= 3; ++plane) {
-        SCOPED_TRACE("mirror plane " + std::to_string(plane));
-        newradi_004->setProperty("value", WSCvariant(plane));
-        ASSERT_EQ(SymmCpy(0, 0), 1);
-        ExpectMapped(program, output("part_sm.ncd"), Mirror(reflected[plane - 1], 2.5));
-    }
+    expectMirroredInEveryPlane(program, 2.5);
     const Vec origin{{1.5, -2, 3.25}};
-    qtest::setText(newvifi_016, "1.5");
-    qtest::setText(newvifi_017, "-2");
-    qtest::setText(newvifi_018, "3.25");
-    for (int axis = 0; axis < 3; ++axis) {
-        for (double angle : {90.0, 180.0}) {
-            SCOPED_TRACE("axis " + std::to_string(axis + 1) + ", angle " + std::to_string(angle));
-            newradi_022->setProperty("value", WSCvariant(static_cast<long>(axis + 1)));
-            qtest::setText(newvifi_050, std::to_string(angle));
-            ASSERT_EQ(RevoCpy(0, 0), 1);
-            ExpectMapped(program, output("part_rm.ncd"), Rotation(axis, angle, origin));
-        }
-    }
-    newradi_022->setProperty("value", WSCvariant(3L));
-    qtest::setText(newvifi_050, "30");
-    ASSERT_EQ(RevoCpy(0, 0), 1);
-    ExpectMapped(program, output("part_rm.ncd"), Rotation(2, 30, origin));
+    for (int axis = 0; axis < 3; ++axis)
+        for (double angle : {90.0, 180.0}) expectRotated(program, axis, angle, origin);
+    expectRotated(program, 2, 30, origin);
 }
 
 }  // namespace

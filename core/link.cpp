@@ -91,9 +91,13 @@ EndRole endRole(const std::string& s) {
 
 class Linker {
 public:
+    // The retract height is a Z position: G90 in front of it, since a part
+    // often ends in incremental mode ("G91 G28 Z0."), where Z50000 would move
+    // the tool 50 mm up from where it stands, past the top of its travel
+    // after a return to home.
     Linker(TextFile& out, long retractUm, bool rapid) : out_(out) {
         char text[48];
-        std::snprintf(text, sizeof text, "%sZ%ld\n", rapid ? "G00" : "", retractUm);
+        std::snprintf(text, sizeof text, "G90%sZ%ld\n", rapid ? "G00" : "", retractUm);
         retract_ = text;
     }
 

@@ -33,9 +33,9 @@ TEST_F(Link, LinkedFileOfTwoCopies) {
     input("%\nO1\nG00X0\nM30\n%\n");
     copies({"%\nG00X1000\nM30\n%\n", "%\nG00X2000\nM30\n%\n"});
     EXPECT_EQ(CombF("pc", 2), 1);
-    EXPECT_EQ(linked(), crlf("%\n(Start_Copy_Original)\nO1\nG00X0\nG00Z50000\n(End_Copy_Original)\n"
-                             "(Start_Copy_1)\nG00X1000\nG00Z50000\n(End_Copy_1)\n"
-                             "(Start_Copy_2)\nG00X2000\nG00Z50000\n(End_Copy_2)\nM30\n%\n"));
+    EXPECT_EQ(linked(), crlf("%\n(Start_Copy_Original)\nO1\nG00X0\nG90G00Z50000\n(End_Copy_Original)\n"
+                             "(Start_Copy_1)\nG00X1000\nG90G00Z50000\n(End_Copy_1)\n"
+                             "(Start_Copy_2)\nG00X2000\nG90G00Z50000\n(End_Copy_2)\nM30\n%\n"));
     EXPECT_TRUE(boxes.texts().empty());
 }
 
@@ -50,20 +50,22 @@ TEST_F(Link, LineTable) {
         std::string out;
     } cases[] = {
         {"count 0: the input alone", "%\nA\nM30\n%\n", 0, "50", 2,
-         "%\n(Start_Copy_Original)\nA\nG00Z50000\n(End_Copy_Original)\nM30\n%\n"},
+         "%\n(Start_Copy_Original)\nA\nG90G00Z50000\n(End_Copy_Original)\nM30\n%\n"},
         {"no % line", "A\nM30\n", 1, "50", 2, "A\n(Start_Copy_1)\nB\nM30\n%\n"},
         {"one % line", "%\nA\n", 1, "50", 2, "%\n(Start_Copy_Original)\nA\n(Start_Copy_1)\nB\nM30\n%\n"},
         {"text after % is dropped", "%ABC\nA\n%DEF\n", 0, "50", 1,
-         "%\n(Start_Copy_Original)\nA\nZ50000\n(End_Copy_Original)\nM30\n%\n"},
+         "%\n(Start_Copy_Original)\nA\nG90Z50000\n(End_Copy_Original)\nM30\n%\n"},
         {"no line break at the end of the input", "%\nA\nG01X1.", 1, "50", 2,
          "%\n(Start_Copy_Original)\nA\nG01X1.\n(Start_Copy_1)\nB\nM30\n%\n"},
         {"a line with % behind its first character", "(50%)\n", 0, "50", 2, "(50%)\nM30\n%\n"},
-        {"height 50.0, speed 1", "%\n%\n", 0, "50.0", 1, "%\n(Start_Copy_Original)\nZ50000\n(End_Copy_Original)\nM30\n%\n"},
-        {"height -5", "%\n%\n", 0, "-5", 2, "%\n(Start_Copy_Original)\nG00Z-5000\n(End_Copy_Original)\nM30\n%\n"},
+        {"height 50.0, speed 1", "%\n%\n", 0, "50.0", 1, "%\n(Start_Copy_Original)\nG90Z50000\n(End_Copy_Original)\nM30\n%\n"},
+        {"height -5", "%\n%\n", 0, "-5", 2, "%\n(Start_Copy_Original)\nG90G00Z-5000\n(End_Copy_Original)\nM30\n%\n"},
         {"height at the end of the range, speed 3", "%\n%\n", 0, " 2147483.647 ", 3,
-         "%\n(Start_Copy_Original)\nZ2147483647\n(End_Copy_Original)\nM30\n%\n"},
+         "%\n(Start_Copy_Original)\nG90Z2147483647\n(End_Copy_Original)\nM30\n%\n"},
+        {"a part that ends in incremental mode", "%\nG91G28Z0.\n%\n", 0, "50", 2,
+         "%\n(Start_Copy_Original)\nG91G28Z0.\nG90G00Z50000\n(End_Copy_Original)\nM30\n%\n"},
         {"lines after the second %", "%\nA\n%\nT\n", 0, "1", 2,
-         "%\n(Start_Copy_Original)\nA\nG00Z1000\n(End_Copy_Original)\nT\nM30\n%\n"},
+         "%\n(Start_Copy_Original)\nA\nG90G00Z1000\n(End_Copy_Original)\nT\nM30\n%\n"},
         {"a long line with % at byte 254", "N1" + pad + "%M3\n", 0, "50", 2, "N1" + pad + "%M3\nM30\n%\n"},
     };
     for (const auto& c : cases) {
@@ -111,7 +113,7 @@ TEST_F(Link, EndLines) {
         {"NM30", Refused},
     };
     const std::string head = "%\n(Start_Copy_Original)\nA\n";
-    const std::string tail = "G00Z50000\n(End_Copy_Original)\nM30\n%\n";
+    const std::string tail = "G90G00Z50000\n(End_Copy_Original)\nM30\n%\n";
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
         boxes.clear();
@@ -132,8 +134,8 @@ TEST_F(Link, NumberedProgramRunsEveryCopy) {
     input(crlf("%\nN10G00X0\nN272 M30\n%"));
     copies({"%\nN10G00X1000\nN272M30\n%", "%\nN10G00X2000"});
     EXPECT_EQ(CombF("pc", 2), 1);
-    EXPECT_EQ(linked(), crlf("%\n(Start_Copy_Original)\nN10G00X0\nG00Z50000\n(End_Copy_Original)\n"
-                             "(Start_Copy_1)\nN10G00X1000\nG00Z50000\n(End_Copy_1)\n"
+    EXPECT_EQ(linked(), crlf("%\n(Start_Copy_Original)\nN10G00X0\nG90G00Z50000\n(End_Copy_Original)\n"
+                             "(Start_Copy_1)\nN10G00X1000\nG90G00Z50000\n(End_Copy_1)\n"
                              "(Start_Copy_2)\nN10G00X2000\nM30\n%\n"));
 }
 

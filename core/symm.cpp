@@ -74,10 +74,12 @@ public:
         const bool exchanged = plane_ && program_.plane() != plane_->ownPlane;
         // The motion written: the line's own code at its G codes; for a line
         // that goes on in an arc motion, the code the written program needs
-        // where the one in force is another, in front of its first words.
+        // where the one in force is another, in front of its first words. A
+        // G52 line moves no tool: its code waits for the next line that does.
         const bool own = b.motion >= 0;
         int motion = b.motion;
-        if (!own && b.moves() && program_.arc() && WrittenMotion(program_.motion(), exchanged) != writtenMotion_)
+        const bool moves = b.moves() && !kind.localOrigin;
+        if (!own && moves && program_.arc() && WrittenMotion(program_.motion(), exchanged) != writtenMotion_)
             motion = program_.motion();
         auto writeMotion = [&] {
             if (motion < 0) return;

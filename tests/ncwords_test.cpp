@@ -209,6 +209,9 @@ TEST_F(NcWords, OffsetDataAndLocalOrigins) {
          {"G10 L2 P1 X-250. Y-150. Z-300.", "G52 X50. Y0", "G00X11000Z5000"}},
         {scale(25.4, 25.4, 25.4), {"G10L2P1X-1.", "G52X2.Y0"}, {"G10L2P1X-25400", "G52X50800Y0"}},
         {mirror(3, "5"), {"G10 L2 P1 X-250.", "G52 X50. Y-3.", "X1."}, {"G10 L2 P1 X-250.", "G52X-50000Y-3000", "X9000"}},
+        // In an arc motion the G52 line gets no code; the next arc does.
+        {mirror(3, "0"), {"G02X1.Y0I1.", "G02G28X0", "G52X5.", "X2.Y0I1."},
+         {"G03X-1000Y0I-1000", "G02G28X0", "G52X-5000", "G03X-2000Y0I-1000"}},
         {turn(3, "90"), {"G00X0Y0", "G10L2P1X-250.Y1.", "G52 X50. Y0 Z2.", "X10.Y0", "G52X0Y0"},
          {"G17G00X0Y0", "G10L2P1X-250.Y1.", "G52X0Y-50000Z2000", "X0Y-10000", "G52X0Y0"}},
         {turn(3, "30"), {"G52X1.Y0"}, {"G52X866Y-500"}},

@@ -32,6 +32,11 @@ public:
         using M = ProgramModes;
         const std::string& s = sp.line;
         const LineKind kind = ClassifyLine(s);
+        // A dwell's words (its time; it moves no axis), those of a move
+        // referred to the machine, offset data (G10) and the local origin's
+        // vector (G52, which takes no shift: the shifted positions it is
+        // added to carry it) are copied as written.
+        const bool noPosition = kind.dwell || kind.machine || kind.offsetData || kind.localOrigin;
         // The distance mode switches where its code stands (below); the
         // other modes hold for the whole line.
         LineKind whole = kind;
@@ -66,13 +71,8 @@ public:
                 continue;
             }
             // The axis the word lies on: X, Y, Z, and R of a drilling cycle
-            // as a level on the drilling axis. A dwell's words (its time; it
-            // moves no axis), those of a move referred to the machine, offset
-            // data (G10) and the local origin's vector (G52, which moves with
-            // no shift: the shifted positions it is added to carry the shift)
-            // are copied as written.
+            // as a level on the drilling axis.
             int axis = -1;
-            const bool noPosition = kind.dwell || kind.machine || kind.offsetData || kind.localOrigin;
             if (c >= 'X' && c <= 'Z' && !noPosition) axis = c - 'X';
             if (c == 'R') {
                 if (!modes_.need(kModeBit(M::kCycle) & ~named)) return -1;

@@ -51,7 +51,10 @@ LineKind ClassifyLine(const std::string& line) {
         if (code >= 17 && code <= 19) k.plane = code;
         if (code >= 0 && code <= 3) k.motion = code;
         // A motion code ends a drilling cycle as G80 does.
-        if (IsDrillingCycle(code)) k.cycle = 1;
+        if (IsDrillingCycle(code)) {
+            k.cycle = 1;
+            k.namesCycle = true;
+        }
         if (code == 80 || (code >= 0 && code <= 3)) k.cycle = 0;
     }
     // The axes that such a line names.

@@ -22,6 +22,7 @@ struct LineKind {
     int plane = 0;          // the last of G17, G18, G19; 0 for none
     int motion = -1;        // the last of G00 to G03; -1 for none
     int cycle = -1;         // 1: a drilling cycle is in force after the line, 0: cancelled, -1: untouched
+    bool namesCycle = false;  // a drilling cycle code stands on the line (whatever follows it)
     int arcCentres = -1;    // the last of G90.1 (1: absolute centres), G91.1 (0: from the start); -1 for none
 };
 

@@ -125,7 +125,7 @@ public:
         takePositions(b);
         if (!turn(b)) return -1;
         line_.clear();
-        write(sp.line, letters, b, kind.optional);
+        write(sp.line, letters, b, kind);
         if (kind.optional && !afterOptional(before, kind, motionBefore, planeBefore)) return -1;
         out.write(line_);
         return 1;
@@ -306,11 +306,16 @@ private:
     int writtenMotion() const { return WrittenMotion(program_.motion(), exchanged()); }
 
     // Writes the line; the codes waiting go in front of its first words, or,
-    // on an optional block without words, behind its other G codes.
-    void write(const std::string& line, const WordLetters& letters, const NcBlock& b, bool optional) {
+    // on an optional block without words, behind its other G codes. On a
+    // line that names a drilling cycle they keep their order to it, since a
+    // motion code ends a cycle named before it: in front of its G codes when
+    // the cycle is in force after the line, else behind them on the line.
+    void write(const std::string& line, const WordLetters& letters, const NcBlock& b, const LineKind& kind) {
         std::string& out = line_;
         const bool swap = exchanged();
         const bool words = b.hasWords();
+        const bool before = kind.namesCycle && kind.cycle == 1;
+        const bool behind = (kind.optional && !words) || (kind.namesCycle && kind.cycle == 0);
         auto pending = [&] {
             if (modes_.planePending) AppendModeCode(out, writtenPlane());
             if (modes_.motionPending) {
@@ -322,19 +327,20 @@ private:
         WriteBlock(line, letters, out, [&](Group g) {
             switch (g) {
             case Group::G:
+                if (before) pending();
                 for (int k = 0; k < b.otherCount; ++k) AppendCode(out, b.other[k], swap);
-                if (optional && !words) pending();
+                if (behind) pending();
                 break;
             case Group::XYZ:
-                pending();
+                if (!behind) pending();
                 AppendWords(out, b, kX);
                 break;
             case Group::IJK:
-                pending();
+                if (!behind) pending();
                 AppendWords(out, b, kI);
                 break;
             case Group::R:
-                pending();
+                if (!behind) pending();
                 AppendWords(out, b, kR);
                 break;
             }

@@ -87,6 +87,9 @@ public:
             AppendMotion(line_, writtenMotion_);
             motion = -1;
         };
+        // A motion code that ends a drilling cycle named before it on the line
+        // stays behind that code.
+        const bool motionBehind = kind.namesCycle && kind.cycle == 0;
         std::string& out = line_;
         out.clear();
         WriteBlock(sp.line, letters, out, [&](Group g) {
@@ -95,8 +98,9 @@ public:
             case Group::G:
                 if (b.distance >= 0) AppendModeCode(out, b.distance);
                 if (b.plane >= 0) AppendModeCode(out, b.plane);
-                writeMotion();
+                if (!motionBehind) writeMotion();
                 for (int k = 0; k < b.otherCount; ++k) AppendCode(out, b.other[k], exchanged);
+                if (motionBehind) writeMotion();
                 break;
             case Group::XYZ: AppendWords(out, b, kX); break;
             case Group::IJK: AppendWords(out, b, kI); break;

@@ -244,7 +244,13 @@ TEST_F(NcWords, DrillingCycles) {
         // and K0 (no hole here) stays.
         {turn(3, "90"), {"G00X0Y0", "G81X5.Z-5.R2.K0", "X5.Y0", "G80"},
          {"G17G00X0Y0", "G81X0Y-5000Z-5000R2000K0", "X0Y-5000", "G80"}},
-        {turn(3, "45"), {"G81X10.Y0Z-5.R2."}, {"G81G17X7071Y-7071Z-5000R2000"}},
+        {turn(3, "45"), {"G81X10.Y0Z-5.R2."}, {"G17G81X7071Y-7071Z-5000R2000"}},
+        // A motion code ends a cycle named before it: codes written anew keep
+        // their order to the cycle's code, so a drilling line stays one.
+        {turn(3, "90"), {"G90 G00 G17 G40 G80", "G00 G99 G81 X10. Y10. Z-5. R2. F100.", "X20."},
+         {"G90G40G80", "G17G00G99G81X10000Y-10000Z-5000R2000F100.", "X10000Y-20000"}},
+        {turn(3, "90"), {"G82G01", "G82X1.Y2.Z-1.R1."}, {"G82G17G01", "G82X2000Y-1000Z-1000R1000"}},
+        {mirror(3, "0"), {"G82G01X1.Y1.", "G01G82X1.Y1.Z-1.R1."}, {"G82G01X-1000Y1000", "G01G82X-1000Y1000Z-1000R1000"}},
         {turn(1, "90"), {"G81X5.Y5.Z-5.R2."}, {}, kCycleAxis},
         {turn(2, "180"), {"G00X0Y0Z0", "G83X5.Y5.Z-5.R2.Q1."}, {}, kCycleAxis},
     });

@@ -1,6 +1,8 @@
 // Unit and scale change: every X, Y, Z, I, J, K and R word is multiplied by
 // the factor of its axis and written anew where it stands, as whole
-// micrometres or as millimetres with three decimals.
+// micrometres or as millimetres with three decimals. Times 25.4 on every
+// axis converts a program in inches (G20) to millimetres (G21); any other
+// factors refuse it.
 #include <array>
 #include <cmath>
 
@@ -44,7 +46,8 @@ public:
     ScaleRewriter(int format, point factors)
         : micrometres_(format == 0),
           factor_{factors.x, factors.y, factors.z},
-          equal_(factors.x == factors.y && factors.y == factors.z) {}
+          equal_(factors.x == factors.y && factors.y == factors.z),
+          fromInches_(equal_ && factors.x == 25.4) {}
 
     bool readParameters() override { return true; }  // the caller passes the factors
 
@@ -52,6 +55,15 @@ public:
         using M = ProgramModes;
         const std::string& s = sp.line;
         const LineKind kind = ClassifyLine(s);
+        if (!fromInches_ && !AcceptMillimetres(kind)) return -1;
+        if (fromInches_ && kind.units != 0) {
+            const bool inches = kind.units == 20;
+            if (kind.optional && inches != inches_) {
+                RefuseOptionalMode();
+                return -1;
+            }
+            inches_ = inches;
+        }
         // The plane switches where its code stands (below); the other modes
         // hold for the whole line.
         LineKind whole = kind;
@@ -65,9 +77,15 @@ public:
             // A remark is carried unread: no word or plane code in it counts.
             if (c == '(') i = RemarkEnd(s, i) - 1;
             if (c == 'G') {
-                // The code itself is copied like any other text.
+                // The code itself is copied like any other text, but for
+                // G20: the converted program is in millimetres.
                 std::size_t end;
                 const int code = GCodeAt(s, i, &end);
+                if (code == 20 && fromInches_) {
+                    line_.append(s, copied, i - copied);
+                    line_ += "G21";
+                    copied = end;
+                }
                 if (code >= 17 && code <= 19) {
                     modes_.set(M::kPlane, code, kind.optional);
                     named |= kModeBit(M::kPlane);
@@ -99,7 +117,8 @@ private:
         const bool cycle = modes_.cycle();
         switch (c) {
             case 'X': case 'Y': case 'Z':
-                if (kind.dwell || kind.machine) return {};
+                // A machine position is a length in inches too.
+                if (kind.dwell || (kind.machine && !inches_)) return {};
                 return {Scaling::kSigned, c - 'X', false};
             case 'I': case 'J': return {Scaling::kSigned, c - 'I', true};
             case 'K': return cycle ? Scaling{} : Scaling{Scaling::kSigned, 2, true};
@@ -123,7 +142,8 @@ private:
         const int kind = GetVal(&sp);
         if (kind == -1) return false;
         const double f = how.kind == Scaling::kMagnitude ? std::fabs(factor_[how.axis]) : factor_[how.axis];
-        const double v = WordMillimetres(sp, kind) * f;
+        // In inches a value without a decimal point counts ten-thousandths.
+        const double v = (inches_ && kind == 0 ? sp.value / 10000 : WordMillimetres(sp, kind)) * f;
         if (!micrometres_) {
             PutMillimetres(line_, c, v);
             return true;
@@ -137,6 +157,8 @@ private:
     bool micrometres_;
     double factor_[3];
     bool equal_;           // all three factors alike: the plane changes nothing
+    bool fromInches_;      // times 25.4: a program in inches becomes one in millimetres
+    bool inches_ = false;  // G20 in force (only while converting from inches)
     ProgramModes modes_;   // G17 at the start of the call
     std::string line_;     // the line written anew
 };

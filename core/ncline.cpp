@@ -48,6 +48,7 @@ LineKind ClassifyLine(const std::string& line) {
         if (code == 10) k.offsetData = true;
         if (code == 52) k.localOrigin = true;
         if (code == 90 || code == 91) k.distance = code;
+        if (code == 20 || code == 21) k.units = code;
         if (code >= 17 && code <= 19) k.plane = code;
         if (code >= 0 && code <= 3) k.motion = code;
         // A motion code ends a drilling cycle as G80 does.
@@ -96,8 +97,16 @@ bool ProgramModes::need(unsigned modes) const { return known(modes) || RefuseOpt
 
 bool RefuseOptionalMode() {
     MBoxError(kErrOptionalBlockMode,
-              "ブロックスキップ(/)の行がモード(G90/G91、平面、円弧、固定サイクル)を変えるため、"
+              "ブロックスキップ(/)の行がモード(G90/G91、G20/G21、平面、円弧、固定サイクル)を変えるため、"
               "後の行を正しく変換できません。");
+    return false;
+}
+
+bool AcceptMillimetres(const LineKind& k) {
+    if (k.units != 20) return true;
+    MBoxError(kErrInchProgram,
+              "G20(インチ)のNCデータは変換できません。\n"
+              "・「単位」の「25.4倍にする。」でミリメートルに変換してから使ってください。");
     return false;
 }
 

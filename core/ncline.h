@@ -24,6 +24,7 @@ struct LineKind {
     int cycle = -1;         // 1: a drilling cycle is in force after the line, 0: cancelled, -1: untouched
     bool namesCycle = false;  // a drilling cycle code stands on the line (whatever follows it)
     int arcCentres = -1;    // the last of G90.1 (1: absolute centres), G91.1 (0: from the start); -1 for none
+    int units = 0;          // the last of G20 (inch), G21 (millimetres); 0 for none
 };
 
 // The whole number of the G code whose G stands at index g: -1 when it has
@@ -71,6 +72,10 @@ private:
 // Refuses a line whose transformation an optional block before it leaves
 // undecided: the box, and false.
 bool RefuseOptionalMode();
+// Refuses a line that names G20: the transformations write millimetres as
+// whole micrometres, which an inch program reads as ten-thousandths of an
+// inch. False after the box; true for any other line.
+bool AcceptMillimetres(const LineKind& k);
 // Refuses arc centres given as positions (G90.1), which the shift, the
 // rotation and the mirror do not move as positions: the box.
 void RefuseAbsoluteCentres();

@@ -63,13 +63,16 @@ struct Row {
 };
 
 const char kSkipMode[] =
-    "ERROR=56\nブロックスキップ(/)の行がモード(G90/G91、平面、円弧、固定サイクル)を変えるため、"
+    "ERROR=56\nブロックスキップ(/)の行がモード(G90/G91、G20/G21、平面、円弧、固定サイクル)を変えるため、"
     "後の行を正しく変換できません。";
 const char kUnknownPosition[] =
     "ERROR=57\n位置が分からない軸を補えないため、回転できません。\n"
     "・G28/G30/G53/G10/G52やブロックスキップ(/)の行の後は、回転面の二軸を両方指令してください。";
 const char kLocalOriginPair[] = "ERROR=60\nG52(ローカル座標系)の行は、回転面の二軸を両方指令してください。";
 const char kCycleAxis[] = "ERROR=58\n固定サイクル(G73～G89)は穴あけ軸(G17ではZ)のまわりにしか回転できません。";
+const char kInch[] =
+    "ERROR=61\nG20(インチ)のNCデータは変換できません。\n"
+    "・「単位」の「25.4倍にする。」でミリメートルに変換してから使ってください。";
 const char kNotRead[] = "ERROR=13\nこのNCデータは読み込みません。";
 const char kAbsoluteCentres[] =
     "ERROR=59\nG90.1(円弧中心の絶対指令)のI、J、Kは変換できません。\n"
@@ -218,6 +221,24 @@ TEST_F(NcWords, OffsetDataAndLocalOrigins) {
         {turn(3, "90"), {"G52 X50."}, {}, kLocalOriginPair},
         {turn(3, "90"), {"G00X0Y0", "G10L2P1Y-150.", "X5."}, {}, kUnknownPosition},
         {turn(3, "90"), {"G00X0Y0", "G52X1.Y1.", "X5."}, {}, kUnknownPosition},
+    });
+}
+
+// A program in inches (G20) is read only by the conversion to millimetres,
+// where a value without a decimal point counts ten-thousandths of an inch
+// and machine positions are lengths like any other; every other
+// transformation would write micrometres that it reads as ten-thousandths.
+TEST_F(NcWords, InchPrograms) {
+    check({
+        {scale(25.4, 25.4, 25.4), {"G20 G90 G17", "G01 X1.5 Y15000 Z-.25", "G91 G28 Z0.", "G53 X-10.", "G21", "X1000"},
+         {"G21 G90 G17", "G01 X38100 Y38100 Z-6350", "G91 G28 Z0", "G53 X-254000", "G21", "X25400"}},
+        {scale(25.4, 25.4, 25.4), {"/G20", "X1."}, {}, kSkipMode},
+        {shift("1", "0", "0"), {"G21", "X1.", "G20", "X1."}, {}, kInch},
+        {turn(3, "90"), {"G20 G00 X1. Y0"}, {}, kInch},
+        {turn(3, "360"), {"G20", "X1."}, {"G20", "X1."}},
+        {mirror(1, "0"), {"/G20"}, {}, kInch},
+        {millimetres(), {"G20"}, {}, kInch},
+        {scale(25.4, 25.4, 1), {"G20"}, {}, kInch},
     });
 }
 

@@ -34,7 +34,7 @@ constexpr PlaneRule kPlaneRules[3] = {
 
 // How a word is scaled: by the factor of its axis (a length along it), by
 // the factor's magnitude (a radius or a depth), or not at all (a count, a
-// time, a position referred to the machine).
+// time, a position referred to the machine, an angle or a factor).
 struct Scaling {
     enum Kind { kNone, kSigned, kMagnitude } kind = kNone;
     int axis = 0;
@@ -55,7 +55,7 @@ public:
         using M = ProgramModes;
         const std::string& s = sp.line;
         const LineKind kind = ClassifyLine(s);
-        if (!fromInches_ && !AcceptMillimetres(kind)) return -1;
+        if ((!fromInches_ && !AcceptMillimetres(kind)) || !AcceptFrame(kind, {16})) return -1;
         if (fromInches_ && kind.units != 0) {
             const bool inches = kind.units == 20;
             if (kind.optional && inches != inches_) {
@@ -120,10 +120,18 @@ private:
                 // A machine position is a length in inches too.
                 if (kind.dwell || (kind.machine && !inches_)) return {};
                 return {Scaling::kSigned, c - 'X', false};
-            case 'I': case 'J': return {Scaling::kSigned, c - 'I', true};
-            case 'K': return cycle ? Scaling{} : Scaling{Scaling::kSigned, 2, true};
+            // On a G68 or G51 line I, J and K are a direction or factors,
+            // and R of G68 is an angle.
+            case 'I': case 'J':
+                if (kind.frame == 68 || kind.frame == 51) return {};
+                return {Scaling::kSigned, c - 'I', true};
+            case 'K':
+                if (cycle || kind.frame == 68 || kind.frame == 51) return {};
+                return {Scaling::kSigned, 2, true};
             // R is a level on the drilling axis in a cycle, else a radius.
-            case 'R': return cycle ? Scaling{Scaling::kSigned, drilling, false} : Scaling{Scaling::kMagnitude, rule.radius, true};
+            case 'R':
+                if (kind.frame == 68) return {};
+                return cycle ? Scaling{Scaling::kSigned, drilling, false} : Scaling{Scaling::kMagnitude, rule.radius, true};
             case 'Q': return cycle ? Scaling{Scaling::kMagnitude, drilling, false} : Scaling{};
             default: return {};
         }

@@ -1,6 +1,8 @@
 // The kind of a line and the modes a program leaves in force.
 #include "core/ncline.h"
 
+#include <algorithm>
+
 #include "core/qv.h"
 
 namespace {
@@ -49,6 +51,8 @@ LineKind ClassifyLine(const std::string& line) {
         if (code == 52) k.localOrigin = true;
         if (code == 90 || code == 91) k.distance = code;
         if (code == 20 || code == 21) k.units = code;
+        if (code == 16 || code == 68 || code == 51) k.frame = code;
+        if (code < 0 && line.compare(g + 1, 4, "51.1") == 0) k.frame = 511;
         if (code >= 17 && code <= 19) k.plane = code;
         if (code >= 0 && code <= 3) k.motion = code;
         // A motion code ends a drilling cycle as G80 does.
@@ -107,6 +111,14 @@ bool AcceptMillimetres(const LineKind& k) {
     MBoxError(kErrInchProgram,
               "G20(インチ)のNCデータは変換できません。\n"
               "・「単位」の「25.4倍にする。」でミリメートルに変換してから使ってください。");
+    return false;
+}
+
+bool AcceptFrame(const LineKind& k, std::initializer_list<int> refused) {
+    if (k.frame == 0 || std::find(refused.begin(), refused.end(), k.frame) == refused.end()) return true;
+    MBoxError(kErrFrameCommand,
+              "極座標(G16)、座標回転(G68)、スケーリング(G51)、ミラー(G51.1)の指令がある"
+              "プログラムは、この変換ではできません。");
     return false;
 }
 

@@ -7,6 +7,7 @@
 // is known afterwards only once a line that always runs sets it again.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 
 // The G codes of one line, and where its words begin.
@@ -25,6 +26,10 @@ struct LineKind {
     bool namesCycle = false;  // a drilling cycle code stands on the line (whatever follows it)
     int arcCentres = -1;    // the last of G90.1 (1: absolute centres), G91.1 (0: from the start); -1 for none
     int units = 0;          // the last of G20 (inch), G21 (millimetres); 0 for none
+    // The last code that makes the controller read the coordinates of later
+    // lines otherwise than as written: 16 (G16, polar), 68 (G68, rotated),
+    // 51 (G51, scaled) or 511 (G51.1, mirrored); 0 for none.
+    int frame = 0;
 };
 
 // The whole number of the G code whose G stands at index g: -1 when it has
@@ -76,6 +81,9 @@ bool RefuseOptionalMode();
 // whole micrometres, which an inch program reads as ten-thousandths of an
 // inch. False after the box; true for any other line.
 bool AcceptMillimetres(const LineKind& k);
+// Refuses a line whose coordinate frame command (LineKind::frame) is one of
+// those given: the box, and false; true for any other line.
+bool AcceptFrame(const LineKind& k, std::initializer_list<int> refused);
 // Refuses arc centres given as positions (G90.1), which the shift, the
 // rotation and the mirror do not move as positions: the box.
 void RefuseAbsoluteCentres();

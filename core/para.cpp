@@ -32,7 +32,9 @@ public:
         using M = ProgramModes;
         const std::string& s = sp.line;
         const LineKind kind = ClassifyLine(s);
-        if (!AcceptMillimetres(kind)) return -1;
+        // Polar coordinates cannot be shifted; the centres of a rotated,
+        // scaled or mirrored frame are positions, shifted as such.
+        if (!AcceptMillimetres(kind) || !AcceptFrame(kind, {16})) return -1;
         // A dwell's words (its time; it moves no axis), those of a move
         // referred to the machine, offset data (G10) and the local origin's
         // vector (G52, which takes no shift: the shifted positions it is

@@ -46,13 +46,16 @@ inline constexpr int kErrLinkEndWithMore = 55;
 // rotated position whose partner's place is unknown, a drilling cycle turned
 // out of its plane, arc centres given as positions (G90.1), a local origin
 // (G52) of which only one axis of the turned pair is known, a program in
-// inches (G20) but for its conversion to millimetres.
+// inches (G20) but for its conversion to millimetres, a command that makes
+// the controller read later coordinates otherwise than as written (polar,
+// rotated, scaled or mirrored) where the transformation cannot follow it.
 inline constexpr int kErrOptionalBlockMode = 56;
 inline constexpr int kErrUnknownPosition = 57;
 inline constexpr int kErrCycleAxis = 58;
 inline constexpr int kErrAbsoluteCentres = 59;
 inline constexpr int kErrLocalOriginPair = 60;
 inline constexpr int kErrInchProgram = 61;
+inline constexpr int kErrFrameCommand = 62;
 
 // Make the five main controls insensitive / sensitive again, in the fixed order
 // menu bar, tab form, path field, "開く", "コピー時".

@@ -94,7 +94,7 @@ public:
             return 0;
         }
         const LineKind kind = ClassifyLine(sp.line);
-        if (!AcceptMillimetres(kind)) return -1;
+        if (!AcceptMillimetres(kind) || !AcceptFrame(kind, {16, 68, 51, 511})) return -1;
         // A move referred to the machine and offset data (G10) are copied as
         // written; where the axes they name then stand in work coordinates
         // is not known.

@@ -37,7 +37,7 @@ public:
 
     int rewrite(strpoint& sp, TextFile& file) override {
         const LineKind kind = ClassifyLine(sp.line);
-        if (!AcceptMillimetres(kind)) return -1;
+        if (!AcceptMillimetres(kind) || !AcceptFrame(kind, {16, 68, 51, 511})) return -1;
         const unsigned named = program_.take(kind);
         // A move referred to the machine and offset data (G10) are copied as
         // written. A motion code on such a line stays in force in the written

@@ -1,7 +1,8 @@
 // NC words that real programs carry, through every transformation they
 // concern: optional blocks ("/"), the arc-centre modes G90.1 and G91.1,
 // dwells, moves referred to the machine (G28, G30, G53), offset data (G10)
-// and local origins (G52), drilling cycles,
+// and local origins (G52), programs in inches (G20), polar, rotated, scaled
+// and mirrored coordinates (G16, G68, G51, G51.1), drilling cycles,
 // arc radii under negative factors, a modal arc across a plane change, and
 // malformed numbers. Each row is a small program and what it must become, or
 // the one box that refuses it.
@@ -73,6 +74,9 @@ const char kCycleAxis[] = "ERROR=58\n固定サイクル(G73～G89)は穴あけ�
 const char kInch[] =
     "ERROR=61\nG20(インチ)のNCデータは変換できません。\n"
     "・「単位」の「25.4倍にする。」でミリメートルに変換してから使ってください。";
+const char kFrame[] =
+    "ERROR=62\n極座標(G16)、座標回転(G68)、スケーリング(G51)、ミラー(G51.1)の指令がある"
+    "プログラムは、この変換ではできません。";
 const char kNotRead[] = "ERROR=13\nこのNCデータは読み込みません。";
 const char kAbsoluteCentres[] =
     "ERROR=59\nG90.1(円弧中心の絶対指令)のI、J、Kは変換できません。\n"
@@ -239,6 +243,26 @@ TEST_F(NcWords, InchPrograms) {
         {mirror(1, "0"), {"/G20"}, {}, kInch},
         {millimetres(), {"G20"}, {}, kInch},
         {scale(25.4, 25.4, 1), {"G20"}, {}, kInch},
+    });
+}
+
+// Commands that make the controller read later coordinates otherwise than
+// as written: the shift moves the centre of a rotated, scaled or mirrored
+// frame as a position, and the scale change scales it and leaves G68's angle
+// and direction and G51's factors; polar coordinates, and every such frame
+// under the rotation and the mirror, are refused.
+TEST_F(NcWords, CoordinateFrameCommands) {
+    check({
+        {shift("10", "0", "0"), {"G68 X5. Y0 R45.", "G01 X1.", "G69", "G51.1 X0", "G51X1.Y0P2."},
+         {"G68 X15000 Y0 R45.", "G01 X11000", "G69", "G51.1 X10000", "G51X11000Y0P2."}},
+        {scale(25.4, 25.4, 25.4), {"G68 X1. Y2. R45.", "G51 X1. Y0 I2. J2. K1.", "G68X0Y0Z0I0J0K1R30."},
+         {"G68 X25400 Y50800 R45.", "G51 X25400 Y0 I2. J2. K1.", "G68X0Y0Z0I0J0K1R30."}},
+        {scale(2, 1, 1), {"G68 X1. Y0 R45."}, {"G68 X2000 Y0 R45."}},
+        {shift("1", "0", "0"), {"G16 X10. Y45."}, {}, kFrame},
+        {scale(25.4, 25.4, 25.4), {"G17 G16"}, {}, kFrame},
+        {turn(3, "90"), {"G68 X0 Y0 R45."}, {}, kFrame},
+        {turn(3, "90"), {"G51.1 X0"}, {}, kFrame},
+        {mirror(1, "0"), {"G51 X0 Y0 P2."}, {}, kFrame},
     });
 }
 

@@ -53,6 +53,8 @@ LineKind ClassifyLine(const std::string& line) {
         if (code == 20 || code == 21) k.units = code;
         if (code == 16 || code == 68 || code == 51) k.frame = code;
         if (code < 0 && line.compare(g + 1, 4, "51.1") == 0) k.frame = 511;
+        // G68.1 to G68.4 tilt the working plane: a rotated frame too.
+        if (code < 0 && line.compare(g + 1, 3, "68.") == 0) k.frame = 68;
         if (code >= 17 && code <= 19) k.plane = code;
         if (code >= 0 && code <= 3) k.motion = code;
         // A motion code ends a drilling cycle as G80 does.

@@ -27,8 +27,9 @@ struct LineKind {
     int arcCentres = -1;    // the last of G90.1 (1: absolute centres), G91.1 (0: from the start); -1 for none
     int units = 0;          // the last of G20 (inch), G21 (millimetres); 0 for none
     // The last code that makes the controller read the coordinates of later
-    // lines otherwise than as written: 16 (G16, polar), 68 (G68, rotated),
-    // 51 (G51, scaled) or 511 (G51.1, mirrored); 0 for none.
+    // lines otherwise than as written: 16 (G16, polar), 68 (G68 and G68.1 to
+    // G68.4, rotated or tilted), 51 (G51, scaled) or 511 (G51.1, mirrored);
+    // 0 for none.
     int frame = 0;
 };
 

@@ -262,6 +262,8 @@ TEST_F(NcWords, CoordinateFrameCommands) {
         {scale(25.4, 25.4, 25.4), {"G17 G16"}, {}, kFrame},
         {turn(3, "90"), {"G68 X0 Y0 R45."}, {}, kFrame},
         {turn(3, "90"), {"G51.1 X0"}, {}, kFrame},
+        {scale(2, 2, 2), {"G68.2 X1. Y0 Z0 I30. J0 K-30."}, {"G68.2 X2000 Y0 Z0 I30. J0 K-30."}},
+        {mirror(2, "0"), {"G68.2 X0 Y0 Z0 I0 J90. K0"}, {}, kFrame},
         {mirror(1, "0"), {"G51 X0 Y0 P2."}, {}, kFrame},
     });
 }

@@ -1,6 +1,9 @@
 // The settings files: the reader, the writer and the five settings procedures,
 // run in the test program's working folder, which holds the shipped default.ini.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include <cstring>
 #include <filesystem>
@@ -118,6 +121,41 @@ TEST_F(Settings, ShippedTemplateHoldsEveryItemWithItsBuiltValue) {
     ASSERT_EQ(ReadIni(kDefaultIni), 1);
     for (const Item& it : kItems) EXPECT_EQ(get(it.widget, it.property), it.built) << it.widget;
     EXPECT_TRUE(boxes.calls().empty());
+}
+
+// A save that cannot be written to its end, as on a full disk, says so and
+// leaves the settings saved before as they were.
+TEST_F(Settings, AFailedSaveKeepsTheSavedSettings) {
+    writeIni(kUserIni, "$1\n#2=11\n");
+    const std::string before = qtest::readFile(kUserIni);
+    for (const Item& it : kItems) set(it, it.changed);
+    // Writes past the first 64 bytes of any file fail (EFBIG).
+    struct FileSizeLimit {
+        rlimit old{};
+        explicit FileSizeLimit(rlim_t bytes) {
+            getrlimit(RLIMIT_FSIZE, &old);
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{bytes, old.rlim_max};
+            setrlimit(RLIMIT_FSIZE, &limit);
+        }
+        ~FileSizeLimit() {
+            setrlimit(RLIMIT_FSIZE, &old);
+            std::signal(SIGXFSZ, SIG_DFL);
+        }
+    };
+    qtest::Boxes boxes;
+    boxes.answer(IDYES);
+    {
+        const FileSizeLimit limit(64);
+        wini(nullptr);
+    }
+    EXPECT_EQ(boxes.texts().back(),
+              "ERROR=22\nQuolvane以外の原因でファイルを編集できません。\n・他のソフトで設定ファイルを開いていませんか？\n"
+              "・ファイル作成権限はありますか？");
+    EXPECT_EQ(qtest::readFile(kUserIni), before);
+    for (const auto& entry : std::filesystem::directory_iterator("."))
+        EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
+    EXPECT_TRUE(qtest::controlsSensitive());
 }
 
 TEST_F(Settings, SavedValuesComeBackOnReload) {

@@ -29,8 +29,10 @@ void wini(WSCbase*) {
         OkOpe();
         return;
     }
+    // The new user.ini takes the name only when written to its end: a save
+    // that fails leaves the settings saved before.
     TextFile user;
-    if (!user.open(kUserIni, TextFile::Write)) {
+    if (!user.open(kUserIni, TextFile::Replace)) {
         NoticeDirect(kTextCannotEdit);
         tmpl.close();
         OkOpe();

@@ -159,3 +159,32 @@ point CePoint(double x, double y, double a) {
     const double s = a + t;
     return point{std::cos(s) * r, std::sin(s) * r, 0};
 }
+
+Turn TurnBy(double angle) { return Turn{angle, std::cos(angle), std::sin(angle)}; }
+
+namespace {
+
+// Whether every value within margin (millimetres) of v rounds to the same
+// micrometres: v * 1000 lies clear of a half.
+bool ClearOfHalf(double v, double margin) {
+    const double w = std::fabs(v) * 1000;
+    const double past = w - std::floor(w);
+    // The product w is itself off by less than 2^-52 of it.
+    return std::fabs(past - 0.5) > margin * 1000 + w * 0x1p-50;
+}
+
+}  // namespace
+
+point TurnedPair(double x, double y, const Turn& turn, double ox, double oy) {
+    // Both forms lie within 2^-47 of |x| + |y| + |ox| + |oy| of the exact
+    // turn plus offset: each step of the polar form (length, arc tangent,
+    // angle sum, cosine and sine, product) and each product and sum here is
+    // off by an ulp or two at most. Where the turn by the angle's cosine and
+    // sine lies clear of a half micrometre by 2^-40 of that sum, both round
+    // alike; the polar form is computed only next to a half.
+    const point fast{x * turn.cos - y * turn.sin + ox, x * turn.sin + y * turn.cos + oy, 0};
+    const double margin = (std::fabs(x) + std::fabs(y) + std::fabs(ox) + std::fabs(oy)) * 0x1p-40;
+    if (ClearOfHalf(fast.x, margin) && ClearOfHalf(fast.y, margin)) return fast;
+    const point p = CePoint(x, y, turn.angle);
+    return point{p.x + ox, p.y + oy, 0};
+}

@@ -112,6 +112,15 @@ void PutMillimetres(std::string& out, char letter, double mm);
 double Radian(double degrees);
 // (x, y) turned counter-clockwise about the origin by a radians; z is unset.
 point CePoint(double x, double y, double a);
+// A turn by an angle in radians, with its cosine and sine.
+struct Turn {
+    double angle = 0, cos = 1, sin = 0;
+};
+Turn TurnBy(double angle);
+// (x, y) turned counter-clockwise about the origin by the turn, then moved
+// by (ox, oy): doubles whose micrometres (Adjust) are those of CePoint's
+// result plus the offset.
+point TurnedPair(double x, double y, const Turn& turn, double ox, double oy);
 
 // ---- Numbers typed into the window ------------------------------------------
 

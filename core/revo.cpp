@@ -82,14 +82,14 @@ public:
             return false;
         const unsigned long axis = newradi_022->getProperty("value").toULong();
         axis_ = axis >= 1 && axis <= 3 ? &kAxes[axis - 1] : nullptr;
-        turn_ = Radian(TurnDegrees(angle, copyNumber_));
-        quarter_ = QuarterOf(turn_);
+        turn_ = TurnBy(Radian(TurnDegrees(angle, copyNumber_)));
+        quarter_ = QuarterOf(turn_.angle);
         return true;
     }
 
     int rewrite(strpoint& sp, TextFile& out) override {
         // No turn: the work file repeats the input, and no line counts.
-        if (turn_ == 0) {
+        if (turn_.angle == 0) {
             out.write(sp.line);
             return 0;
         }
@@ -286,9 +286,9 @@ private:
         const double ox = absolute ? origin_[first] : 0, oy = absolute ? origin_[second] : 0;
         const double x = absolute ? modes_.position[first] - ox : b.value[first];
         const double y = absolute ? modes_.position[second] - oy : b.value[second];
-        const point p = CePoint(x, y, turn_);
-        b.value[first] = p.x + ox;
-        b.value[second] = p.y + oy;
+        const point p = TurnedPair(x, y, turn_, ox, oy);
+        b.value[first] = p.x;
+        b.value[second] = p.y;
         b.set(first);
         b.set(second);
         return true;
@@ -351,7 +351,7 @@ private:
     const int copyNumber_;
     double origin_[3] = {};
     const AxisRow* axis_ = nullptr;
-    double turn_ = 0;
+    Turn turn_;
     Quarter quarter_ = kOff;
     ProgramModes program_;  // G90, G17 and G00 at the start of every run
     Modes modes_;

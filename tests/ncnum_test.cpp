@@ -197,6 +197,39 @@ TEST(CePoint, TurnsCounterClockwise) {
     }
 }
 
+// A turned pair rounds to the micrometres of the polar form: random pairs on
+// the micrometre grid and in millimetres with many decimals, about random
+// offsets, and pairs placed so that the polar result lies at or next to a
+// half micrometre, where only the polar form decides.
+TEST(TurnedPair, RoundsAsThePolarForm) {
+    std::mt19937_64 rng(20261214);
+    std::uniform_int_distribution<long> grid(-2000000, 2000000);
+    std::uniform_real_distribution<double> any(-5000, 5000);
+    std::uniform_int_distribution<int> side(-3, 3);
+    const double degrees[] = {30, 45, 1, 0.001, 123.456, 359.999, 90.0005, 270, 180, 7.77};
+    long mismatches = 0;
+    for (const double d : degrees) {
+        const Turn turn = TurnBy(Radian(d));
+        for (int i = 0; i < 100000; ++i) {
+            const bool onGrid = i % 2 == 0;
+            const double x = onGrid ? static_cast<double>(grid(rng)) / 1000 : any(rng);
+            const double y = onGrid ? static_cast<double>(grid(rng)) / 1000 : any(rng);
+            const point polar = CePoint(x, y, turn.angle);
+            double ox = static_cast<double>(grid(rng)) / 1000, oy = static_cast<double>(grid(rng)) / 1000;
+            if (i % 4 == 1) {
+                // The polar result plus the offset at a half micrometre, or a
+                // few units in the last place beside it.
+                ox = (std::floor((polar.x + ox) * 1000) + 0.5) / 1000 - polar.x;
+                ox = std::nextafter(ox, side(rng) > 0 ? 1e9 : -1e9);
+                oy = (std::floor((polar.y + oy) * 1000) + 0.5) / 1000 - polar.y;
+            }
+            const point p = TurnedPair(x, y, turn, ox, oy);
+            if (Adjust(p.x) != Adjust(polar.x + ox) || Adjust(p.y) != Adjust(polar.y + oy)) ++mismatches;
+        }
+    }
+    EXPECT_EQ(mismatches, 0);
+}
+
 // The writer of a value: "%ld" of whole micrometres, and millimetres exactly
 // as "%.3f" writes them, also where the double lies next to a half
 // thousandth or beyond 2^53 micrometres.

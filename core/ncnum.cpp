@@ -22,38 +22,39 @@ static_assert(std::numeric_limits<long double>::digits >= 63, "exact micrometre 
 int GetVal(strpoint* sp) {
     const std::string& s = sp->line;
     const std::size_t start = static_cast<std::size_t>(sp->pos) + 1;
-    // Digits, "-" and "." make up a value; any mix of them is collected as
-    // they come, at most one byte more than a value may have. The usual
-    // form, an optional "-", digits and an optional "." with more digits, is
-    // read on the way as one integer.
+    // Digits, "-" and "." make up a value, at most one byte more than a value
+    // may have is looked at. The usual form, an optional "-", digits and an
+    // optional "." with more digits, is read as one integer.
     const std::size_t limit = std::min(s.size(), start + kMaxValueBytes + 1);
     std::size_t end = start;
     std::uint64_t digits = 0;
-    int points = 0, minuses = 0, decimals = 0;
-    for (; end < limit; ++end) {
-        const char c = s[end];
-        const unsigned digit = static_cast<unsigned char>(c) - static_cast<unsigned>('0');
-        if (digit < 10) {
-            digits = digits * 10 + digit;
-            decimals += points > 0;
-        } else if (c == '.') {
-            ++points;
-        } else if (c == '-') {
-            ++minuses;
-        } else {
-            break;
-        }
+    auto digitAt = [&](std::size_t i) { return static_cast<unsigned>(static_cast<unsigned char>(s[i])) - '0'; };
+    auto readDigits = [&] {
+        const std::size_t first = end;
+        for (; end < limit && digitAt(end) < 10; ++end) digits = digits * 10 + digitAt(end);
+        return end - first;
+    };
+    const bool negative = end < limit && s[end] == '-';
+    if (negative) ++end;
+    std::size_t digitCount = readDigits();
+    const bool point = end < limit && s[end] == '.';
+    std::size_t decimals = 0;
+    if (point) {
+        ++end;
+        decimals = readDigits();
+        digitCount += decimals;
     }
+    // A second point or sign, or a sign behind digits (X1.2.3, X--1, X1-2):
+    // collected to the value's end, and refused below.
+    const std::size_t usual = end;
+    while (end < limit && (s[end] == '-' || s[end] == '.' || digitAt(end) < 10)) ++end;
     if (end - start > kMaxValueBytes) {
         MBoxError(12, "一つの値は16桁までです。");
         return -1;
     }
-    // A value is an optional "-", then digits with at most one "." among
-    // them: a second point or sign, a sign behind digits, or no digit at all
-    // (X1.2.3, X--1, X1-2, X-, X.) is no number a controller reads alike.
-    const bool negative = end > start && s[start] == '-';
-    const std::size_t digitCount = end - start - static_cast<std::size_t>(points + minuses);
-    if (points > 1 || minuses != negative || digitCount == 0) {
+    // No more than the usual form, with a digit (not X-, X.): any other is no
+    // number a controller reads alike.
+    if (end != usual || digitCount == 0) {
         MBoxError(13, "このNCデータは読み込みません。");
         return -1;
     }
@@ -71,7 +72,7 @@ int GetVal(strpoint* sp) {
     }
     sp->value = v;
     sp->pos = static_cast<int>(end - 1);
-    return points > 0 ? 1 : 0;
+    return point ? 1 : 0;
 }
 
 std::size_t RemarkEnd(const std::string& line, std::size_t open) {

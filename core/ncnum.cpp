@@ -22,7 +22,7 @@ static_assert(std::numeric_limits<long double>::digits >= 63, "exact micrometre 
 int GetVal(strpoint* sp) {
     const std::string& s = sp->line;
     const std::size_t start = static_cast<std::size_t>(sp->pos) + 1;
-    // Digits, "-" and "." make up a value, at most one byte more than a value
+    // Digits, "-" and "." make up a value; at most one byte more than a value
     // may have is looked at. The usual form, an optional "-", digits and an
     // optional "." with more digits, is read as one integer.
     const std::size_t limit = std::min(s.size(), start + kMaxValueBytes + 1);

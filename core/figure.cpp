@@ -3,7 +3,6 @@
 // micrometres or as millimetres with three decimals. Times 25.4 on every
 // axis converts a program in inches (G20) to millimetres (G21); any other
 // factors refuse it.
-#include <array>
 #include <cmath>
 
 #include "core/ncline.h"
@@ -11,13 +10,8 @@
 
 namespace {
 
-// The bytes the change looks at: a remark's "(", G, and the letters of the
-// words it may scale. One look-up passes over every other byte.
-constexpr auto kScaleBytes = [] {
-    std::array<bool, 256> t{};
-    for (const char c : {'(', 'G', 'X', 'Y', 'Z', 'I', 'J', 'K', 'R', 'Q'}) t[static_cast<unsigned char>(c)] = true;
-    return t;
-}();
+// The letters of the words the change may scale, and G.
+constexpr WordBytes kScaleBytes = MakeWordBytes("GXYZIJKRQ");
 
 // Per plane (G17, G18, G19): the two factors that an arc needs equal, the
 // factor of R, and the refusal when they differ.
@@ -69,42 +63,33 @@ public:
         LineKind whole = kind;
         whole.plane = 0;
         unsigned named = modes_.take(whole);
-        line_.clear();
-        std::size_t copied = 0;  // bytes before this are written
-        for (std::size_t i = kind.body; i < s.size(); ++i) {
+        // A remark is carried unread: no word or plane code in it counts.
+        const bool edited = EditWords(s, kind.body, kScaleBytes, line_, [&](std::size_t i, auto& before) -> long {
             const char c = s[i];
-            if (!kScaleBytes[static_cast<unsigned char>(c)]) continue;
-            // A remark is carried unread: no word or plane code in it counts.
-            if (c == '(') i = RemarkEnd(s, i) - 1;
             if (c == 'G') {
                 // The code itself is copied like any other text, but for
                 // G20: the converted program is in millimetres.
                 std::size_t end;
                 const int code = GCodeAt(s, i, &end);
-                if (code == 20 && fromInches_) {
-                    line_.append(s, copied, i - copied);
-                    line_ += "G21";
-                    copied = end;
-                }
                 if (code >= 17 && code <= 19) {
                     modes_.set(M::kPlane, code, kind.optional);
                     named |= kModeBit(M::kPlane);
                 }
-                continue;
+                if (code != 20 || !fromInches_) return 0;
+                before() += "G21";
+                return static_cast<long>(end);
             }
             // The modes a word's scaling depends on must be known.
             const bool cycleWord = c == 'R' || c == 'K' || c == 'Q';
             if (cycleWord && !modes_.need(kModeBit(M::kCycle) & ~named)) return -1;
             const Scaling how = scalingOf(c, kind);
-            if (how.kind == Scaling::kNone) continue;
+            if (how.kind == Scaling::kNone) return 0;
             if ((how.arc || cycleWord) && !equal_ && !modes_.need(kModeBit(M::kPlane) & ~named)) return -1;
-            line_.append(s, copied, i - copied);
             sp.pos = static_cast<int>(i);
-            if (!writeWord(sp, how)) return -1;
-            i = static_cast<std::size_t>(sp.pos);
-            copied = i + 1;
-        }
-        line_.append(s, copied);
+            if (!writeWord(sp, how, before)) return -1;
+            return sp.pos + 1;
+        });
+        if (!edited) return -1;
         out.write(line_);
         return 1;
     }
@@ -137,9 +122,10 @@ private:
         }
     }
 
-    // Reads the word whose letter is at sp.pos and writes it scaled; false
-    // after a box.
-    bool writeWord(strpoint& sp, const Scaling& how) {
+    // Reads the word whose letter is at sp.pos and writes it scaled behind
+    // what before() writes; false after a box.
+    template <class Before>
+    bool writeWord(strpoint& sp, const Scaling& how, Before& before) {
         const char c = sp.line[static_cast<std::size_t>(sp.pos)];
         const PlaneRule& rule = kPlaneRules[modes_.plane() - 17];
         // Tested before the value is read, so the plane's refusal comes first.
@@ -153,12 +139,12 @@ private:
         // In inches a value without a decimal point counts ten-thousandths.
         const double v = (inches_ && kind == 0 ? sp.value / 10000 : WordMillimetres(sp, kind)) * f;
         if (!micrometres_) {
-            PutMillimetres(line_, c, v);
+            PutMillimetres(before(), c, v);
             return true;
         }
         long um;
         if (!AdjustInRange(v, &um)) return false;
-        PutMicrometres(line_, c, um);
+        PutMicrometres(before(), c, um);
         return true;
     }
 

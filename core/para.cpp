@@ -1,21 +1,14 @@
 // Parallel shift: every X, Y and Z word in absolute positioning moves by the
 // page's pitch times the copy number; every X, Y and Z word is written anew
 // as whole micrometres, every other byte stays where it stands.
-#include <array>
-
 #include "core/ncline.h"
 #include "core/qv.h"
 #include "ui/newwin000.h"
 
 namespace {
 
-// The bytes the shift looks at: a remark's "(", G, and the letters of the
-// words it may move. One look-up passes over every other byte.
-constexpr auto kShiftBytes = [] {
-    std::array<bool, 256> t{};
-    for (const char c : {'(', 'G', 'X', 'Y', 'Z', 'R', 'I', 'J', 'K'}) t[static_cast<unsigned char>(c)] = true;
-    return t;
-}();
+// The letters of the words the shift may move, and G.
+constexpr WordBytes kShiftBytes = MakeWordBytes("GXYZRIJK");
 
 class ShiftRewriter : public LineRewriter {
 public:
@@ -45,13 +38,9 @@ public:
         LineKind whole = kind;
         whole.distance = 0;
         unsigned named = modes_.take(whole);
-        line_.clear();
-        std::size_t copied = 0;  // bytes before this are written
-        for (std::size_t i = kind.body; i < s.size(); ++i) {
+        // A remark is carried unread: no word in it moves.
+        const bool edited = EditWords(s, kind.body, kShiftBytes, line_, [&](std::size_t i, auto& before) -> long {
             const char c = s[i];
-            if (!kShiftBytes[static_cast<unsigned char>(c)]) continue;
-            // A remark is carried unread: no word in it moves.
-            if (c == '(') i = RemarkEnd(s, i) - 1;
             if (c == 'G') {
                 // The code itself is copied like any other text.
                 std::size_t end;
@@ -60,7 +49,7 @@ public:
                     modes_.set(M::kDistance, code, kind.optional);
                     named |= kModeBit(M::kDistance);
                 }
-                continue;
+                return 0;
             }
             // Arc centres are offsets from the start, which a shift leaves;
             // centres given as positions it cannot leave, nor move as
@@ -71,7 +60,7 @@ public:
                     RefuseAbsoluteCentres();
                     return -1;
                 }
-                continue;
+                return 0;
             }
             // The axis the word lies on: X, Y, Z, and R of a drilling cycle
             // as a level on the drilling axis.
@@ -81,7 +70,7 @@ public:
                 if (!modes_.need(kModeBit(M::kCycle) & ~named)) return -1;
                 if (modes_.cycle()) axis = DrillingAxis(modes_.plane());
             }
-            if (axis < 0) continue;
+            if (axis < 0) return 0;
             const unsigned uses = kModeBit(M::kDistance) | (c == 'R' ? kModeBit(M::kPlane) : 0);
             if (!modes_.need(uses & ~named)) return -1;
             sp.pos = static_cast<int>(i);
@@ -91,12 +80,10 @@ public:
             if (modes_.distance() == 90) v += pitch_[axis];
             long um;
             if (!AdjustInRange(v, &um)) return -1;
-            line_.append(s, copied, i - copied);
-            PutMicrometres(line_, c, um);
-            i = static_cast<std::size_t>(sp.pos);
-            copied = i + 1;
-        }
-        line_.append(s, copied);
+            PutMicrometres(before(), c, um);
+            return sp.pos + 1;
+        });
+        if (!edited) return -1;
         out.write(line_);
         return 1;
     }

@@ -3,8 +3,10 @@
 // transformations and the linking of copies.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "platform/textfile.h"
 #include "platform/wsbase.h"
@@ -100,6 +102,45 @@ inline double WordMillimetres(const strpoint& sp, int kind) { return kind == 1 ?
 // ")", or the end of the line's text (before its '\n') when none follows.
 // Every transformation carries such a remark unchanged and reads nothing in it.
 std::size_t RemarkEnd(const std::string& line, std::size_t open);
+
+// The bytes at which a walk over a line stops: the given letters, and "(",
+// which opens a remark. One look-up passes over every other byte.
+using WordBytes = std::array<bool, 256>;
+constexpr WordBytes MakeWordBytes(std::string_view letters) {
+    WordBytes t{};
+    t['('] = true;
+    for (const char c : letters) t[static_cast<unsigned char>(c)] = true;
+    return t;
+}
+
+// Copies line into out with some of its words written anew, every other
+// byte where it stands. From index from on, edit(i, before) is called at
+// each byte of stops outside remarks; remarks are copied unread. edit gives
+// -1 to refuse the line (after its box), 0 to leave the bytes as they stand,
+// or the index just past the bytes it writes anew: it calls before(), which
+// writes the bytes up to i and gives out, and appends its text to that.
+// False when edit refused the line.
+template <class Edit>
+bool EditWords(const std::string& line, std::size_t from, const WordBytes& stops, std::string& out, Edit&& edit) {
+    out.clear();
+    std::size_t copied = 0;  // bytes before this are written
+    for (std::size_t i = from; i < line.size(); ++i) {
+        if (!stops[static_cast<unsigned char>(line[i])]) continue;
+        if (line[i] == '(') {
+            i = RemarkEnd(line, i) - 1;
+            continue;
+        }
+        auto before = [&]() -> std::string& { return out.append(line, copied, i - copied); };
+        const long past = edit(i, before);
+        if (past < 0) return false;
+        if (past > 0) {
+            copied = static_cast<std::size_t>(past);
+            i = copied - 1;
+        }
+    }
+    out.append(line, copied);
+    return true;
+}
 // Whole micrometres nearest to the exact product v * 1000, halves away from zero.
 long Adjust(double v);
 // Adjust(v) into *um when it fits a signed 32-bit integer; otherwise reports

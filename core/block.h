@@ -100,7 +100,7 @@ inline void AppendWords(std::string& out, const NcBlock& block, Word first) {
 // pattern a processor could predict.
 enum ByteRole : unsigned char {
     kPlainByte,    // a value's byte, a blank, any other byte
-    kRemarkOpen,   // "(": a remark, carried as it stands and not read
+    kRemarkOpen,   // "(" or ";": a remark, carried as it stands and not read
     kOtherLetter,  // an upper-case letter the block does not read
     kCodeLetter,   // G
     kWordLetter,   // X, Y, Z, I, J, K, R: kWordLetter + the word
@@ -111,7 +111,7 @@ inline constexpr auto kByteRoles = [] {
     for (int kind = 0; kind < 4; ++kind) {
         auto& t = tables[kind];
         for (int c = 'A'; c <= 'Z'; ++c) t[c] = kOtherLetter;
-        t['('] = kRemarkOpen;
+        t['('] = t[';'] = kRemarkOpen;
         t['G'] = kCodeLetter;
         const char words[] = "XYZIJKR";
         for (int w = 0; w < kWords; ++w) t[static_cast<unsigned char>(words[w])] = static_cast<unsigned char>(kWordLetter + w);

@@ -15,12 +15,29 @@ namespace {
 constexpr std::size_t kMaxPathBytes = 240;
 constexpr std::size_t kNameBytes = 256;
 
-// A line whose first byte is one of these is copied unread and not counted.
-// A "/" in front makes an optional block, whose words are transformed.
-inline bool isCommentLine(const std::string& line) {
+// Whether the line holds nothing but remarks and blanks.
+bool onlyRemarks(const std::string& line) {
+    for (std::size_t i = 0; i < line.size();) {
+        const char c = line[i];
+        if (c == '(' || c == ';')
+            i = RemarkEnd(line, i);
+        else if (c == ' ' || c == '\t' || c == '\r' || c == '\n')
+            ++i;
+        else
+            return false;
+    }
+    return true;
+}
+
+// A line whose first byte is "*", "\\", "%" or ";", or that holds only
+// remarks, is copied unread and not counted. A line that opens with a remark
+// and goes on with words is transformed, its remark carried as it stands. A
+// "/" in front makes an optional block, whose words are transformed.
+bool isCommentLine(const std::string& line) {
     if (line.empty()) return false;
     switch (line[0]) {
-        case '(': case '*': case '\\': case '%': return true;
+        case '*': case '\\': case '%': case ';': return true;
+        case '(': return onlyRemarks(line);
         default: return false;
     }
 }

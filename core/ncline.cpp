@@ -2,6 +2,7 @@
 #include "core/ncline.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "core/qv.h"
 
@@ -33,28 +34,37 @@ LineKind ClassifyLine(const std::string& line) {
     }
     // From one G to the next, passing over remarks; most bytes of a line
     // are no G, so they are searched for rather than looked at one by one.
+    // A ";" outside parentheses makes the rest of the line a remark.
     std::size_t remark = line.find('(', k.body);
+    std::size_t rest = line.find(';', k.body);
     for (std::size_t i = k.body;;) {
         const std::size_t g = line.find('G', i);
-        if (g == std::string::npos) break;
+        if (g == std::string::npos || rest < std::min(g, remark)) break;
         if (remark < g) {
             i = RemarkEnd(line, remark);
             remark = line.find('(', i);
+            if (rest < i) rest = line.find(';', i);
             continue;
         }
         const int code = GCodeAt(line, g, &i);
-        if (code < 0 && (line.compare(g + 1, 4, "90.1") == 0 || line.compare(g + 1, 4, "91.1") == 0))
-            k.arcCentres = line[g + 2] == '0';
+        auto fraction = [&](const char* text) { return code < 0 && line.compare(g + 1, std::strlen(text), text) == 0; };
+        if (fraction("90.1") || fraction("91.1")) k.arcCentres = line[g + 2] == '0';
         if (code == 4) k.dwell = true;
         if (code == 28 || code == 30 || code == 53) k.machine = true;
-        if (code == 10) k.offsetData = true;
+        // G43.1 sets the tool length offset to its Z, a length.
+        if (code == 10 || fraction("43.1")) k.offsetData = true;
         if (code == 52) k.localOrigin = true;
         if (code == 90 || code == 91) k.distance = code;
         if (code == 20 || code == 21) k.units = code;
         if (code == 16 || code == 68 || code == 51) k.frame = code;
-        if (code < 0 && line.compare(g + 1, 4, "51.1") == 0) k.frame = 511;
+        if (fraction("51.1")) k.frame = 511;
         // G68.1 to G68.4 tilt the working plane: a rotated frame too.
-        if (code < 0 && line.compare(g + 1, 3, "68.") == 0) k.frame = 68;
+        if (fraction("68.")) k.frame = 68;
+        if (code == 43 || code == 44 || code == 49 || fraction("43.1")) k.toolLength = code < 0 ? 43 : code;
+        // G54.1 P1 and the like, and G59.1 to G59.3, select work coordinates as G54 to G59 do.
+        if ((code >= 54 && code <= 59) || fraction("54.") || fraction("59.")) k.workOffset = true;
+        if (code == 92) k.setsPosition = true;
+        if (code == 65 || code == 66 || fraction("66.")) k.macroCall = true;
         if (code >= 17 && code <= 19) k.plane = code;
         if (code >= 0 && code <= 3) k.motion = code;
         // A motion code ends a drilling cycle as G80 does.
@@ -67,7 +77,7 @@ LineKind ClassifyLine(const std::string& line) {
     // The axes that such a line names.
     if (k.machine || k.offsetData || k.localOrigin)
         for (std::size_t i = k.body; i < line.size(); ++i) {
-            if (line[i] == '(') i = RemarkEnd(line, i) - 1;
+            if (line[i] == '(' || line[i] == ';') i = RemarkEnd(line, i) - 1;
             if (line[i] >= 'X' && line[i] <= 'Z') k.axes |= 1u << (line[i] - 'X');
         }
     return k;

@@ -1,8 +1,8 @@
 // What a line's G codes say about its other words, and the modes a program
 // leaves in force from line to line, read alike by every transformation.
 // A dwell's X is a time, the axis words of a move referred to the machine
-// name no place in work coordinates, those of G10 are offset data and those
-// of G52 move the local origin by a vector, R in a drilling cycle is a level
+// name no place in work coordinates, those of G10 and G43.1 are offset data
+// and those of G52 move the local origin by a vector, R in a drilling cycle is a level
 // and K a count; an optional block ("/") may run or not, so a mode it changes
 // is known afterwards only once a line that always runs sets it again.
 #pragma once
@@ -16,7 +16,7 @@ struct LineKind {
     std::size_t body = 0;   // first byte behind "/" and its skip level (0 without)
     bool dwell = false;     // G04: X, U and P are a time; no axis moves
     bool machine = false;   // G28, G30, G53: the axis words name home or machine positions
-    bool offsetData = false;   // G10: the axis words are offsets set for later, no place
+    bool offsetData = false;   // G10, G43.1: the axis words are offsets set for later, no place
     bool localOrigin = false;  // G52: the axis words move the local origin, a vector
     unsigned axes = 0;      // of such a line: bit a set where it names axis a (X 0, Y 1, Z 2)
     int distance = 0;       // the last of G90, G91 on the line; 0 for none
@@ -31,6 +31,10 @@ struct LineKind {
     // G68.4, rotated or tilted), 51 (G51, scaled) or 511 (G51.1, mirrored);
     // 0 for none.
     int frame = 0;
+    int toolLength = 0;     // the last of G43, G44 (length offset on), G49 (off); 0 for none
+    bool workOffset = false;     // G54 to G59 and their extended forms: a work coordinate system selected
+    bool setsPosition = false;   // G92: the named axes take the given values where the tool stands
+    bool macroCall = false;      // G65, G66: the words are a macro's arguments
 };
 
 // The whole number of the G code whose G stands at index g: -1 when it has
@@ -38,8 +42,9 @@ struct LineKind {
 int GCodeAt(const std::string& line, std::size_t g, std::size_t* end);
 
 // The kind of a line. G codes are read where a G is followed by a number
-// (digits, a point and digits), outside remarks; G90.1 and G91.1 are not
-// G90 and G91. Reads nothing else and refuses nothing.
+// (digits, a point and digits), outside remarks (in parentheses, or from
+// ";" to the line's end); G90.1 and G91.1 are not G90 and G91. Reads
+// nothing else and refuses nothing.
 LineKind ClassifyLine(const std::string& line);
 
 // The drilling axis of a plane (17: Z, 18: Y, 19: X), 0 to 2.

@@ -76,8 +76,10 @@ int GetVal(strpoint* sp) {
 }
 
 std::size_t RemarkEnd(const std::string& line, std::size_t open) {
-    const std::size_t close = line.find(')', open + 1);
-    if (close != std::string::npos) return close + 1;
+    if (line[open] == '(') {
+        const std::size_t close = line.find(')', open + 1);
+        if (close != std::string::npos) return close + 1;
+    }
     std::size_t end = line.size();
     if (end > open + 1 && line[end - 1] == '\n') --end;
     return end;

@@ -98,17 +98,20 @@ int GetVal(strpoint* sp);
 // The millimetres of the value that GetVal has just read with result kind:
 // a value without a decimal point is in micrometres.
 inline double WordMillimetres(const strpoint& sp, int kind) { return kind == 1 ? sp.value : sp.value / 1000; }
-// Index just past the remark that opens with the "(" at index open: past its
-// ")", or the end of the line's text (before its '\n') when none follows.
-// Every transformation carries such a remark unchanged and reads nothing in it.
+// Index just past the remark that opens at index open: with "(", past its
+// ")", or the end of the line's text (before its '\n') when none follows;
+// with ";", the end of the line's text. ";" begins a remark in the programs
+// of the controllers that allow text behind it, and ends a block where it is
+// the last byte: either way no word stands behind it. Every transformation
+// carries a remark unchanged and reads nothing in it.
 std::size_t RemarkEnd(const std::string& line, std::size_t open);
 
-// The bytes at which a walk over a line stops: the given letters, and "(",
-// which opens a remark. One look-up passes over every other byte.
+// The bytes at which a walk over a line stops: the given letters, and "("
+// and ";", which open a remark. One look-up passes over every other byte.
 using WordBytes = std::array<bool, 256>;
 constexpr WordBytes MakeWordBytes(std::string_view letters) {
     WordBytes t{};
-    t['('] = true;
+    t['('] = t[';'] = true;
     for (const char c : letters) t[static_cast<unsigned char>(c)] = true;
     return t;
 }
@@ -126,7 +129,7 @@ bool EditWords(const std::string& line, std::size_t from, const WordBytes& stops
     std::size_t copied = 0;  // bytes before this are written
     for (std::size_t i = from; i < line.size(); ++i) {
         if (!stops[static_cast<unsigned char>(line[i])]) continue;
-        if (line[i] == '(') {
+        if (line[i] == '(' || line[i] == ';') {
             i = RemarkEnd(line, i) - 1;
             continue;
         }

@@ -3,8 +3,8 @@
 // dwells, moves referred to the machine (G28, G30, G53), offset data (G10)
 // and local origins (G52), programs in inches (G20), polar, rotated, scaled
 // and mirrored coordinates (G16, G68, G51, G51.1), drilling cycles,
-// arc radii under negative factors, a modal arc across a plane change, and
-// malformed numbers. Each row is a small program and what it must become, or
+// arc radii under negative factors, a modal arc across a plane change,
+// malformed numbers and remarks. Each row is a small program and what it must become, or
 // the one box that refuses it.
 #include <functional>
 
@@ -344,6 +344,24 @@ TEST_F(NcWords, MalformedNumbers) {
     check({
         {shift("0", "0", "0"), {"X.5Y-.5Z5.", "X-0Y007Z-0."}, {"X500Y-500Z5000", "X0Y7Z0"}},
         {mirror(3, "0"), {"X.5Y-.5Z5."}, {"X-500Y-500Z5000"}},
+    });
+}
+
+// A ";" makes the rest of its line a remark, as controllers that allow text
+// behind it read it (where it ends a block it is the last byte): carried as
+// it stands, nothing in it read. A line that opens with a remark and goes on
+// with words is transformed.
+TEST_F(NcWords, Remarks) {
+    check({
+        {shift("10", "0", "0"), {"G1 X10. ; not G91 here", "G1 X20. Y5.;", "; TOOL 2 X5.", "(X1.) G01 X1.", "(A)(B) ;C"},
+         {"G1 X20000 ; not G91 here", "G1 X30000 Y5000;", "; TOOL 2 X5.", "(X1.) G01 X11000", "(A)(B) ;C"}},
+        {turn(3, "90"), {"G90 G0 X5. Y5. Z0.", "; origin: X0 Y0", "G2 X15. Y5. I5. J0. ; G3 would climb"},
+         {"G90G17G00X5000Y-5000Z0", "; origin: X0 Y0", "G02Y-15000J-5000; G3 would climb"}},
+        {mirror(3, "0"), {"G1 X1. Y1. ; RAPID", "G18 ; plane back to G17 below", "G2 X2. Z0 I1."},
+         {"G01X-1000Y1000; RAPID", "G18; plane back to G17 below", "G03X-2000Z0I-1000"}},
+        {millimetres(), {"X1000 ; X1000 (Y)", "(FINISH) Y1000"}, {"X1.000 ; X1000 (Y)", "(FINISH) Y1.000"}},
+        {scale(2, 1, 2), {"G1 Z-1. F100. ; G18 side view", "G2 X10. Y0. I5. J0."}, {},
+         "ERROR=42\nG17場合はXとYの倍率を同じにしてください。"},
     });
 }
 

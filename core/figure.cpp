@@ -49,7 +49,8 @@ public:
         using M = ProgramModes;
         const std::string& s = sp.line;
         const LineKind kind = ClassifyLine(s);
-        if ((!fromInches_ && !AcceptMillimetres(kind)) || !AcceptFrame(kind, {16})) return -1;
+        if ((!fromInches_ && !AcceptMillimetres(kind)) || !AcceptFrame(kind, {16}) || !AcceptMacroCall(kind, s))
+            return -1;
         if (fromInches_ && kind.units != 0) {
             const bool inches = kind.units == 20;
             if (kind.optional && inches != inches_) {
@@ -70,7 +71,7 @@ public:
                 // The code itself is copied like any other text, but for
                 // G20: the converted program is in millimetres.
                 std::size_t end;
-                const int code = GCodeAt(s, i, &end);
+                const int code = CodeAt(s, i, &end);
                 if (code >= 17 && code <= 19) {
                     modes_.set(M::kPlane, code, kind.optional);
                     named |= kModeBit(M::kPlane);
@@ -100,10 +101,13 @@ private:
         const PlaneRule& rule = kPlaneRules[modes_.plane() - 17];
         const int drilling = DrillingAxis(modes_.plane());
         const bool cycle = modes_.cycle();
+        // Machine positions (G28, G30, G53) and offset data (G10, G43.1)
+        // belong to the machine and its tools, which a scale leaves as they
+        // are; in inches they are lengths to convert like any other.
+        if ((kind.machine || kind.offsetData) && !inches_) return {};
         switch (c) {
             case 'X': case 'Y': case 'Z':
-                // A machine position is a length in inches too.
-                if (kind.dwell || (kind.machine && !inches_)) return {};
+                if (kind.dwell) return {};
                 return {Scaling::kSigned, c - 'X', false};
             // On a G68 or G51 line I, J and K are a direction or factors,
             // and R of G68 is an angle.

@@ -14,8 +14,8 @@ bool IsDrillingCycle(int code) { return code == 73 || code == 74 || code == 76 |
 
 }  // namespace
 
-int GCodeAt(const std::string& line, std::size_t g, std::size_t* end) {
-    std::size_t i = g + 1;
+int CodeAt(const std::string& line, std::size_t at, std::size_t* end) {
+    std::size_t i = at + 1;
     int whole = 0;
     bool digits = false, fraction = false;
     for (; i < line.size() && IsDigit(line[i]); ++i, digits = true) whole = whole < 1000 ? whole * 10 + (line[i] - '0') : whole;
@@ -46,7 +46,7 @@ LineKind ClassifyLine(const std::string& line) {
             if (rest < i) rest = line.find(';', i);
             continue;
         }
-        const int code = GCodeAt(line, g, &i);
+        const int code = CodeAt(line, g, &i);
         auto fraction = [&](const char* text) { return code < 0 && line.compare(g + 1, std::strlen(text), text) == 0; };
         if (fraction("90.1") || fraction("91.1")) k.arcCentres = line[g + 2] == '0';
         if (code == 4) k.dwell = true;
@@ -77,8 +77,10 @@ LineKind ClassifyLine(const std::string& line) {
     // The axes that such a line names.
     if (k.machine || k.offsetData || k.localOrigin)
         for (std::size_t i = k.body; i < line.size(); ++i) {
-            if (line[i] == '(' || line[i] == ';') i = RemarkEnd(line, i) - 1;
-            if (line[i] >= 'X' && line[i] <= 'Z') k.axes |= 1u << (line[i] - 'X');
+            if (line[i] == '(' || line[i] == ';')
+                i = RemarkEnd(line, i) - 1;
+            else if (line[i] >= 'X' && line[i] <= 'Z')
+                k.axes |= 1u << (line[i] - 'X');
         }
     return k;
 }
@@ -132,6 +134,19 @@ bool AcceptFrame(const LineKind& k, std::initializer_list<int> refused) {
               "極座標(G16)、座標回転(G68)、スケーリング(G51)、ミラー(G51.1)の指令がある"
               "プログラムは、この変換ではできません。");
     return false;
+}
+
+bool AcceptMacroCall(const LineKind& k, const std::string& line) {
+    if (!k.macroCall) return true;
+    for (std::size_t i = k.body; i < line.size(); ++i) {
+        if (line[i] == '(' || line[i] == ';') {
+            i = RemarkEnd(line, i) - 1;
+        } else if (line[i] != '\0' && std::strchr("XYZIJKR", line[i]) != nullptr) {
+            MBoxError(kErrMacroCall, "マクロ呼出し(G65/G66)の引数X、Y、Z、I、J、K、Rは変換できません。");
+            return false;
+        }
+    }
+    return true;
 }
 
 void RefuseAbsoluteCentres() {

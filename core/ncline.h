@@ -37,9 +37,10 @@ struct LineKind {
     bool macroCall = false;      // G65, G66: the words are a macro's arguments
 };
 
-// The whole number of the G code whose G stands at index g: -1 when it has
-// a fraction other than zeros (G91.1) or no digits; *end is set past it.
-int GCodeAt(const std::string& line, std::size_t g, std::size_t* end);
+// The whole number of the code (G or M) whose letter stands at index at: -1
+// when it has a fraction other than zeros (G91.1) or no digits; *end is set
+// past it.
+int CodeAt(const std::string& line, std::size_t at, std::size_t* end);
 
 // The kind of a line. G codes are read where a G is followed by a number
 // (digits, a point and digits), outside remarks (in parentheses, or from
@@ -90,6 +91,10 @@ bool AcceptMillimetres(const LineKind& k);
 // Refuses a line whose coordinate frame command (LineKind::frame) is one of
 // those given: the box, and false; true for any other line.
 bool AcceptFrame(const LineKind& k, std::initializer_list<int> refused);
+// Refuses a macro call (G65, G66) that passes X, Y, Z, I, J, K or R: what
+// they are to the macro (a place, a width, a radius, a count) only the macro
+// says. False after the box; true for any other line.
+bool AcceptMacroCall(const LineKind& k, const std::string& line);
 // Refuses arc centres given as positions (G90.1), which the shift, the
 // rotation and the mirror do not move as positions: the box.
 void RefuseAbsoluteCentres();

@@ -27,12 +27,17 @@ public:
         const LineKind kind = ClassifyLine(s);
         // Polar coordinates cannot be shifted; the centres of a rotated,
         // scaled or mirrored frame are positions, shifted as such.
-        if (!AcceptMillimetres(kind) || !AcceptFrame(kind, {16})) return -1;
+        if (!AcceptMillimetres(kind) || !AcceptFrame(kind, {16}) || !AcceptMacroCall(kind, s)) return -1;
         // A dwell's words (its time; it moves no axis), those of a move
         // referred to the machine, offset data (G10) and the local origin's
         // vector (G52, which takes no shift: the shifted positions it is
         // added to carry it) are copied as written.
         const bool noPosition = kind.dwell || kind.machine || kind.offsetData || kind.localOrigin;
+        // A return to a machine position leaves the tool at a place of the
+        // machine, as it stands before the program's first move.
+        if (kind.machine)
+            for (int a = 0; a < 3; ++a)
+                if (kind.axes >> a & 1) placed_[a] = false;
         // The distance mode switches where its code stands (below); the
         // other modes hold for the whole line.
         LineKind whole = kind;
@@ -44,7 +49,7 @@ public:
             if (c == 'G') {
                 // The code itself is copied like any other text.
                 std::size_t end;
-                const int code = GCodeAt(s, i, &end);
+                const int code = CodeAt(s, i, &end);
                 if (code == 90 || code == 91) {
                     modes_.set(M::kDistance, code, kind.optional);
                     named |= kModeBit(M::kDistance);
@@ -70,14 +75,21 @@ public:
                 if (!modes_.need(kModeBit(M::kCycle) & ~named)) return -1;
                 if (modes_.cycle()) axis = DrillingAxis(modes_.plane());
             }
-            if (axis < 0) return 0;
+            // G92 names where the tool stands. Where the program has not put
+            // it there, it stands at a place of the machine, which the shift
+            // leaves: the words set the coordinates that the shifted
+            // positions are read in, and stay as written.
+            if (axis < 0 || (kind.setsPosition && !placed_[axis])) return 0;
             const unsigned uses = kModeBit(M::kDistance) | (c == 'R' ? kModeBit(M::kPlane) : 0);
             if (!modes_.need(uses & ~named)) return -1;
             sp.pos = static_cast<int>(i);
             const int valueKind = GetVal(&sp);
             if (valueKind == -1) return -1;
             double v = WordMillimetres(sp, valueKind);
-            if (modes_.distance() == 90) v += pitch_[axis];
+            if (modes_.distance() == 90) {
+                v += pitch_[axis];
+                if (c != 'R') placed_[axis] = true;
+            }
             long um;
             if (!AdjustInRange(v, &um)) return -1;
             PutMicrometres(before(), c, um);
@@ -92,6 +104,9 @@ private:
     double copyNumber_;
     double pitch_[3] = {0, 0, 0};  // X, Y, Z in millimetres, already times n
     ProgramModes modes_;  // G90 and G17 at the start of every run
+    // Per axis: the program has moved the tool along it to a place of its
+    // work coordinates, since its start or its last return to the machine.
+    bool placed_[3] = {false, false, false};
     std::string line_;  // the line written anew
 };
 

@@ -14,6 +14,8 @@ namespace {
 
 const FrameKind kRotation{"rm", "rc", 20, 21};
 
+constexpr unsigned kAllAxes = 1u << kX | 1u << kY | 1u << kZ;
+
 // Quarter turns of the counter-clockwise turn, as bits.
 enum Quarter : unsigned char { kOff = 0, k90 = 1, k180 = 2, k270 = 4 };
 
@@ -66,7 +68,12 @@ struct Modes {
     bool motionPending = false;
     int writtenMotion = 0;     // the motion in force in the written program
     double position[3] = {};   // where the input program stands, from the program origin
-    bool known[3] = {true, true, true};  // position is where it stands whichever way things went
+    // position is where it stands whichever way things went: not before the
+    // program names the axis, where the tool stands wherever it was left.
+    bool known[3] = {false, false, false};
+    // The program has moved the tool along the axis to a place of its work
+    // coordinates, since its start or the tool was last left elsewhere.
+    bool placed[3] = {false, false, false};
     std::optional<long> written[3];      // the output's last written micrometres, when known
 };
 
@@ -94,7 +101,12 @@ public:
             return 0;
         }
         const LineKind kind = ClassifyLine(sp.line);
-        if (!AcceptMillimetres(kind) || !AcceptFrame(kind, {16, 68, 51, 511})) return -1;
+        if (!AcceptMillimetres(kind) || !AcceptFrame(kind, {16, 68, 51, 511}) || !AcceptMacroCall(kind, sp.line))
+            return -1;
+        // A work offset selected, or the tool length offset changed, puts the
+        // tool at other coordinates, in the input program and the written one.
+        if (kind.workOffset) forget(kAllAxes);
+        if (kind.toolLength) forget(1u << kZ);
         // A move referred to the machine and offset data (G10) are copied as
         // written; where the axes they name then stand in work coordinates
         // is not known.
@@ -117,17 +129,24 @@ public:
         const bool bare = !b.hasWords() && b.otherCount == 0;
         if (bare && !kind.optional) {
             waitCodes(kind);
+            leave(b, kind);
             out.write(sp.line);
             return 0;
         }
         if (!bare && !check(b, named)) return -1;
         if (kind.motion >= 0) modes_.motionPending = true;
         if (kind.plane) modes_.planePending = true;
-        takePositions(b);
-        if (!turn(b)) return -1;
+        // G92 names where the tool stands. Where the program has not yet put
+        // it anywhere across the axis, that is a place of the machine, which
+        // the rotation leaves: the words are written as read, and the program
+        // is turned about the origin in the coordinates they set.
+        const bool setsStart = kind.setsPosition && axis_ && !modes_.placed[axis_->first] && !modes_.placed[axis_->second];
+        takePositions(b, kind);
+        if (!turn(b, setsStart, kind.setsPosition)) return -1;
         line_.clear();
         write(sp.line, letters, b, kind);
         if (kind.optional && !afterOptional(before, kind, motionBefore, planeBefore)) return -1;
+        leave(b, kind);
         out.write(line_);
         return 1;
     }
@@ -171,8 +190,22 @@ private:
         for (int a = kX; a <= kZ; ++a)
             if (axes >> a & 1) {
                 modes_.known[a] = false;
+                modes_.placed[a] = false;
                 modes_.written[a].reset();
             }
+    }
+
+    // Where the tool stands after the line's M codes and macro call. A tool
+    // change takes Z to the change position, and may move the other axes on
+    // the way (a tool rack): the written program names all three again, the
+    // input's Z is filled from nothing. After a subprogram, a macro or the
+    // end of a program the tool stands where no word of this program says.
+    void leave(const NcBlock& b, const LineKind& kind) {
+        if (b.toolChange) {
+            forget(1u << kZ);
+            for (auto& w : modes_.written) w.reset();
+        }
+        if (b.toolElsewhere || kind.macroCall) forget(kAllAxes);
     }
 
     // G52 moves the origin of the local coordinates by a vector, which is
@@ -192,7 +225,7 @@ private:
         }
         if (axis_) turnPair(b, axis_->first, axis_->second, false);
         if (!AdjustBlock(b)) return -1;
-        forget(1u << kX | 1u << kY | 1u << kZ);
+        forget(kAllAxes);
         line_.clear();
         WriteBlock(sp.line, letters, line_, [&](Group g) {
             if (g == Group::G)
@@ -204,7 +237,7 @@ private:
         return 1;
     }
 
-    void takePositions(const NcBlock& b) {
+    void takePositions(const NcBlock& b, const LineKind& kind) {
         for (int a = kX; a <= kZ; ++a) {
             if (!b.has(a)) continue;
             if (program_.distance() == 91) {
@@ -212,6 +245,7 @@ private:
             } else {
                 modes_.position[a] = b.value[a];
                 modes_.known[a] = true;
+                modes_.placed[a] = modes_.placed[a] || !kind.setsPosition;
             }
         }
     }
@@ -223,6 +257,7 @@ private:
     bool afterOptional(const Modes& before, const LineKind& kind, int motionBefore, int planeBefore) {
         for (int a = kX; a <= kZ; ++a) {
             modes_.known[a] = before.known[a] && modes_.known[a] && modes_.position[a] == before.position[a];
+            modes_.placed[a] = before.placed[a] && modes_.placed[a];
             if (modes_.written[a] != before.written[a]) modes_.written[a].reset();
         }
         if ((before.motionPending && kind.motion >= 0 && kind.motion != motionBefore) ||
@@ -234,12 +269,13 @@ private:
     }
 
     // Turns the block in place and sets its micrometres: positions about the
-    // origin (absolute) or as displacements (incremental), centres as vectors.
-    // False after a box.
-    bool turn(NcBlock& b) {
+    // origin (absolute) or as displacements (incremental), unless kept as
+    // read, and centres as vectors; words that repeat the last written
+    // value are dropped unless kept. False after a box.
+    bool turn(NcBlock& b, bool keepPositions, bool keepRepeats) {
         const bool absolute = program_.distance() != 91;
         if (axis_) {
-            if (!turnPair(b, axis_->first, axis_->second, absolute)) return false;
+            if (!keepPositions && !turnPair(b, axis_->first, axis_->second, absolute)) return false;
             turnPair(b, axis_->centreFirst, axis_->centreSecond, false);
         }
         // The axis along the turn keeps its position, taken about the origin
@@ -250,8 +286,9 @@ private:
                     b.value[a] = (modes_.position[a] - origin_[a]) + origin_[a];
         if (!AdjustBlock(b)) return false;
 
-        // Every word of a drilling cycle's line stays: the line drills a hole.
-        const bool keepRepeats = program_.cycle();
+        // Every word of a drilling cycle's line stays: the line drills a
+        // hole; and every word of G92, which names the coordinates.
+        keepRepeats = keepRepeats || program_.cycle();
         for (int a = kX; a <= kZ; ++a) {
             if (!absolute) {
                 // A displacement is never a repeat, and after one the output's
@@ -280,7 +317,9 @@ private:
         if (absolute && !(b.has(first) && b.has(second)) && !modes_.known[b.has(first) ? second : first]) {
             MBoxError(kErrUnknownPosition,
                       "位置が分からない軸を補えないため、回転できません。\n"
-                      "・G28/G30/G53/G10/G52やブロックスキップ(/)の行の後は、回転面の二軸を両方指令してください。");
+                      "・プログラムの最初の移動と、G28/G30/G53/G10/G52、ワーク座標系(G54～G59)、"
+                      "工具長補正(G43/G44/G49)、工具交換(M06)、サブプログラム(M98/M99)、"
+                      "ブロックスキップ(/)の行の後は、回転面の二軸を両方指令してください。");
             return false;
         }
         const double ox = absolute ? origin_[first] : 0, oy = absolute ? origin_[second] : 0;

@@ -68,7 +68,8 @@ const char kSkipMode[] =
     "後の行を正しく変換できません。";
 const char kUnknownPosition[] =
     "ERROR=57\n位置が分からない軸を補えないため、回転できません。\n"
-    "・G28/G30/G53/G10/G52やブロックスキップ(/)の行の後は、回転面の二軸を両方指令してください。";
+    "・プログラムの最初の移動と、G28/G30/G53/G10/G52、ワーク座標系(G54～G59)、工具長補正(G43/G44/G49)、"
+    "工具交換(M06)、サブプログラム(M98/M99)、ブロックスキップ(/)の行の後は、回転面の二軸を両方指令してください。";
 const char kLocalOriginPair[] = "ERROR=60\nG52(ローカル座標系)の行は、回転面の二軸を両方指令してください。";
 const char kCycleAxis[] = "ERROR=58\n固定サイクル(G73～G89)は穴あけ軸(G17ではZ)のまわりにしか回転できません。";
 const char kInch[] =
@@ -78,6 +79,7 @@ const char kFrame[] =
     "ERROR=62\n極座標(G16)、座標回転(G68)、スケーリング(G51)、ミラー(G51.1)の指令がある"
     "プログラムは、この変換ではできません。";
 const char kNotRead[] = "ERROR=13\nこのNCデータは読み込みません。";
+const char kMacroCall[] = "ERROR=63\nマクロ呼出し(G65/G66)の引数X、Y、Z、I、J、K、Rは変換できません。";
 const char kAbsoluteCentres[] =
     "ERROR=59\nG90.1(円弧中心の絶対指令)のI、J、Kは変換できません。\n"
     "・G91.1で円弧中心を始点からの増分で指令してください。";
@@ -205,16 +207,21 @@ TEST_F(NcWords, MachineReferencedMoves) {
     });
 }
 
-// G10's axis words are offsets set for later: copied as written by every
-// transformation but the scale change, which scales them with the program's
-// unit. G52's move the local origin by a vector, which the shift leaves (the
+// The axis words of G10 and G43.1 are offsets set for later: copied as
+// written by every transformation; the conversion of an inch program
+// converts them with its unit. G52's move the local origin by a vector, which the shift leaves (the
 // positions carry the shift), the mirror and the rotation turn without their
 // offset or origin. The rotation then knows nothing of where the axes stand.
 TEST_F(NcWords, OffsetDataAndLocalOrigins) {
     check({
         {shift("10", "0", "5"), {"G10 L2 P1 X-250. Y-150. Z-300.", "G52 X50. Y0", "G00X1.Z0"},
          {"G10 L2 P1 X-250. Y-150. Z-300.", "G52 X50. Y0", "G00X11000Z5000"}},
-        {scale(25.4, 25.4, 25.4), {"G10L2P1X-1.", "G52X2.Y0"}, {"G10L2P1X-25400", "G52X50800Y0"}},
+        {scale(25.4, 25.4, 25.4), {"G10L2P1X-1.", "G52X2.Y0"}, {"G10L2P1X-1.", "G52X50800Y0"}},
+        {scale(2, 1, 0.5), {"G10 L2 P2 X-300. Y-150. Z-380.", "G10 L12 P1 R5.", "G43.1 Z0.5", "X1."},
+         {"G10 L2 P2 X-300. Y-150. Z-380.", "G10 L12 P1 R5.", "G43.1 Z0.5", "X2000"}},
+        {scale(25.4, 25.4, 25.4), {"G20", "G10L2P1X-1.", "G10L12P1R.25"}, {"G21", "G10L2P1X-25400", "G10L12P1R6350"}},
+        {shift("10", "0", "5"), {"G43.1 Z0.5", "Z1."}, {"G43.1 Z0.5", "Z6000"}},
+        {mirror(1, "0"), {"G43.1 Z0.5", "Z1."}, {"G43.1 Z0.5", "Z-1000"}},
         {mirror(3, "5"), {"G10 L2 P1 X-250.", "G52 X50. Y-3.", "X1."}, {"G10 L2 P1 X-250.", "G52X-50000Y-3000", "X9000"}},
         // In an arc motion the G52 line gets no code; the next arc does.
         {mirror(3, "0"), {"G02X1.Y0I1.", "G02G28X0", "G52X5.", "X2.Y0I1."},
@@ -335,7 +342,7 @@ TEST_F(NcWords, MalformedNumbers) {
     std::vector<Row> rows;
     for (const Tf& tf : all) {
         for (const char* bad : {"1.2.3", "--1", "1-2", "-", ".", "-.", "1.-", "..5"})
-            rows.push_back({tf, {"G01Y0", std::string("G01X") + bad + "Y1."}, {}, kNotRead});
+            rows.push_back({tf, {"G01X0Y0", std::string("G01X") + bad + "Y1."}, {}, kNotRead});
         rows.push_back({tf, {"G01Z1.-2"}, {}, kNotRead});
     }
     check(rows);
@@ -362,6 +369,35 @@ TEST_F(NcWords, Remarks) {
         {millimetres(), {"X1000 ; X1000 (Y)", "(FINISH) Y1000"}, {"X1.000 ; X1000 (Y)", "(FINISH) Y1.000"}},
         {scale(2, 1, 2), {"G1 Z-1. F100. ; G18 side view", "G2 X10. Y0. I5. J0."}, {},
          "ERROR=42\nG17場合はXとYの倍率を同じにしてください。"},
+    });
+}
+
+// Where the tool stands. The rotation fills an axis a line leaves out only
+// from a place the program has named, and leaves out a word that repeats
+// the last one written only while nothing has moved the tool or its
+// coordinates in between: a work offset, the tool length offset, a tool
+// change, a subprogram or the end of a program. G92 at a place the program
+// has not moved the tool to (its start, a return to the machine) names that
+// place, which no transformation moves.
+TEST_F(NcWords, WhereTheToolStands) {
+    check({
+        {turn(3, "90"), {"G90 G54 G00 X20. Y0", "G55 G00 X20. Y0", "G54.1 P2 X20. Y0"},
+         {"G90G54G17G00X0Y-20000", "G55G00X0Y-20000", "G54.1P2 X0Y-20000"}},
+        {turn(3, "90"), {"G00 X0 Y0 Z50.", "T2 M06", "G43 H2 Z50.", "X0 Y0"},
+         {"G17G00X0Y0Z50000", "T2 M06", "G43H2 Z50000", "X0Y0"}},
+        {turn(3, "90"), {"G00 X10. Y0", "M98 P10", "X10. Y0"}, {"G17G00X0Y-10000", "M98 P10", "X0Y-10000"}},
+        {turn(3, "90"), {"G00 X10."}, {}, kUnknownPosition},
+        {turn(1, "90"), {"G00 X0 Y0 Z10.", "T1 M06", "Y5."}, {}, kUnknownPosition},
+        {turn(3, "90"), {"G00 X0 Y0", "M30", "O10", "X5."}, {}, kUnknownPosition},
+        // G92 first names the start; after moves it is a place turned with them.
+        {turn(3, "90"), {"G92 X10. Y0 Z100.", "G00 X20. Y0", "G92 X20. Y0"},
+         {"G92G17X10000Y0Z100000", "G00X0Y-20000", "G92X0Y-20000"}},
+        {shift("10", "0", "5"), {"G92 X0 Y0 Z100.", "G00 X20. Y0", "G92 X0", "G91 G28 Z0", "G92 Z100."},
+         {"G92 X0 Y0 Z100.", "G00 X30000 Y0", "G92 X10000", "G91 G28 Z0", "G92 Z100."}},
+        {mirror(3, "5"), {"G92 X0 Y0", "G00 X1.", "G92 X0"}, {"G92X0Y0", "G00X9000", "G92X10000"}},
+        // A macro's arguments are what the macro makes of them.
+        {shift("10", "0", "0"), {"G65 P9200 X30. Y20. I50."}, {}, kMacroCall},
+        {turn(3, "90"), {"G65 P9000 A1. (X)"}, {"G65P9000 A1. (X)"}},
     });
 }
 

@@ -83,8 +83,6 @@ TEST_F(Revo, WorkedLines) {
         {{1, "90"}, "G00X0Y10.Z0", "G18G00X0Y0Z-10000"},
         {{0, "90"}, "G00X10.Y0.", "G17G00X10000Y0"},  // no axis: rewritten, not turned
         {{0, "45"}, "G18G02X1.Z1.I1.", "G18G02X1000Z1000I1000"},  // nor refused
-        // The start position is the program origin: a lone Y turns with X 0.
-        {{3, "90"}, "Y10.", "G17X10000Y0"},
         // Other G codes keep their fraction; whole ones lose leading zeros.
         {{3, "90"}, "G54.1X1.Y0", "G54.1G17X0Y-1000"},
         {{3, "90"}, "G05.1G09G1.0X1.Y0", "G5.1G9G17G01X0Y-1000"},
@@ -140,10 +138,10 @@ TEST_F(Revo, PlaneRule) {
         {{1, "45"}, {"G00X0Y0Z0"}, "G19以外は90度刻みにして下さい"},  // the starting G17
         {{1, "45"}, {"G19G00X0Y0Z0", "G02Y1.Z1.J1."}, nullptr},
         {{2, "30"}, {"G17X1."}, "G18以外は90度刻みにして下さい"},
-        {{2, "30"}, {"G18X1.", "G17", "G91"}, "G18以外は90度刻みにして下さい"},
-        {{2, "90"}, {"G17X1.", "G18X1.", "G19X1."}, nullptr},
+        {{2, "30"}, {"G18X1.Z0", "G17", "G91"}, "G18以外は90度刻みにして下さい"},
+        {{2, "90"}, {"G17X1.Z0", "G18X1.", "G19X1."}, nullptr},
         {{1, "180"}, {"G17X1.", "G18X1.", "G19X1."}, nullptr},
-        {{3, "270"}, {"G17X1.", "G18X1.", "G19X1."}, nullptr},
+        {{3, "270"}, {"G17X1.Y0", "G18X1.", "G19X1."}, nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.in.back());
@@ -194,7 +192,7 @@ TEST_F(Revo, ArcAndCompensationExchange) {
         }
     }
     // The turning sense follows the plane of the line that cuts the arc.
-    EXPECT_EQ(rotate({3, "90"}, {"G18G02X10.Z0I5.K0"}), "G19G02X0Y-10000Z0J-5000\r\n");
+    EXPECT_EQ(rotate({3, "90"}, {"G18G02X10.Y0Z0I5.K0"}), "G19G02X0Y-10000Z0J-5000\r\n");
 }
 
 // The choices for incremental positioning: an absent member of a turned pair
@@ -235,10 +233,10 @@ TEST_F(Revo, Refusals) {
         std::string in;
         const char* box;
     } cases[] = {
-        {"value beyond the micrometre range", {3, "90"}, "X1.\nX2147484.\n", "ERROR=48\n変換後の値が範囲を超えています。"},
+        {"value beyond the micrometre range", {3, "90"}, "X1.Y0\nX2147484.\n", "ERROR=48\n変換後の値が範囲を超えています。"},
         {"origin beyond any number", {3, "90", {"1e999", "0", "0"}}, "X1.\n", "ERROR=48\n変換後の値が範囲を超えています。"},
         {"64 other G codes", {3, "90"}, codes63 + "G4\n", "ERROR=50\n一行のGコードが多すぎます。"},
-        {"X at the end of a line", {3, "90"}, "X1.\nG01X\n", "ERROR=13\nこのNCデータは読み込みません。"},
+        {"X at the end of a line", {3, "90"}, "X1.Y0\nG01X\n", "ERROR=13\nこのNCデータは読み込みません。"},
         {"value of 17 bytes", {3, "90"}, "X12345678901234567\n", "ERROR=12\n一つの値は16桁までです。"},
     };
     for (const auto& c : cases) {

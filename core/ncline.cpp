@@ -34,16 +34,17 @@ LineKind ClassifyLine(const std::string& line) {
     }
     // From one G to the next, passing over remarks; most bytes of a line
     // are no G, so they are searched for rather than looked at one by one.
-    // A ";" outside parentheses makes the rest of the line a remark.
+    // A ";" outside parentheses makes the rest of the line a remark; it is
+    // looked for only in front of a G or a remark, where it matters.
     std::size_t remark = line.find('(', k.body);
-    std::size_t rest = line.find(';', k.body);
     for (std::size_t i = k.body;;) {
         const std::size_t g = line.find('G', i);
-        if (g == std::string::npos || rest < std::min(g, remark)) break;
+        if (g == std::string::npos) break;
+        const std::size_t next = std::min(g, remark);
+        if (next > i && std::memchr(line.data() + i, ';', next - i) != nullptr) break;
         if (remark < g) {
             i = RemarkEnd(line, remark);
             remark = line.find('(', i);
-            if (rest < i) rest = line.find(';', i);
             continue;
         }
         const int code = CodeAt(line, g, &i);

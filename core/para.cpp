@@ -12,7 +12,8 @@ constexpr WordBytes kShiftBytes = MakeWordBytes("GXYZRIJK");
 
 class ShiftRewriter : public LineRewriter {
 public:
-    explicit ShiftRewriter(double copyNumber) : copyNumber_(copyNumber) {}
+    // copy: the written file is a copy to be linked behind the input.
+    ShiftRewriter(double copyNumber, bool copy) : copyNumber_(copyNumber), copy_(copy) {}
 
     bool readParameters() override {
         WSCbase* const fields[3] = {newvifi_000, newvifi_003, newvifi_004};
@@ -53,6 +54,13 @@ public:
                 if (code == 90 || code == 91) {
                     modes_.set(M::kDistance, code, kind.optional);
                     named |= kModeBit(M::kDistance);
+                }
+                // A jump of a macro program goes to a sequence number, which
+                // the linked program holds once per part: a copy's jump would
+                // land in another part.
+                if (copy_ && s.compare(i + 1, 3, "OTO") == 0) {
+                    MBoxError(kErrJumpInCopy, "GOTOのあるプログラムのコピーは結合できません。");
+                    return -1;
                 }
                 return 0;
             }
@@ -102,6 +110,7 @@ public:
 
 private:
     double copyNumber_;
+    bool copy_;
     double pitch_[3] = {0, 0, 0};  // X, Y, Z in millimetres, already times n
     ProgramModes modes_;  // G90 and G17 at the start of every run
     // Per axis: the program has moved the tool along it to a place of its
@@ -115,6 +124,6 @@ constexpr FrameKind kShiftFrame{"pm", "pc", 9, 8};
 }  // namespace
 
 int ParaCpy(int index, int mode) {
-    ShiftRewriter shift(static_cast<double>(index) + 1);
+    ShiftRewriter shift(static_cast<double>(index) + 1, mode != 0);
     return RunFrame(kShiftFrame, index, mode, shift);
 }

@@ -59,6 +59,7 @@ inline constexpr int kErrLocalOriginPair = 60;
 inline constexpr int kErrInchProgram = 61;
 inline constexpr int kErrFrameCommand = 62;
 inline constexpr int kErrMacroCall = 63;
+inline constexpr int kErrJumpInCopy = 65;
 
 // Make the five main controls insensitive / sensitive again, in the fixed order
 // menu bar, tab form, path field, "開く", "コピー時".

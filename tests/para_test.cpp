@@ -66,6 +66,18 @@ TEST_F(Para, CopyModeShiftsByTheCopyNumber) {
     EXPECT_FALSE(exists("part_pm.ncd"));
 }
 
+// A macro program's jump goes to a sequence number that the linked program
+// holds once per part: moved it is shifted, copied for the link refused.
+TEST_F(Para, JumpsAreShiftedButNotCopied) {
+    input("N10 G91 G01 Z-1.\nG90 X20.\nIF [#1 LT 3] GOTO 10\n");
+    setPitch("30", "0", "0");
+    EXPECT_EQ(ParaCpy(0, 0), 1);
+    EXPECT_EQ(output("part_pm.ncd"), "N10 G91 G01 Z-1000\r\nG90 X50000\r\nIF [#1 LT 3] GOTO 10\r\n");
+    EXPECT_EQ(ParaCpy(0, 1), -1);
+    EXPECT_EQ(boxes.texts(), std::vector<std::string>{"ERROR=65\nGOTOのあるプログラムのコピーは結合できません。"});
+    EXPECT_FALSE(exists("part_1pc.ncd"));
+}
+
 TEST_F(Para, PitchFieldsAndRounding) {
     const struct {
         const char *x, *y, *z;

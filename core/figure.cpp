@@ -64,6 +64,7 @@ public:
         LineKind whole = kind;
         whole.plane = 0;
         unsigned named = modes_.take(whole);
+        placed_.take(kind);
         // A remark is carried unread: no word or plane code in it counts.
         const bool edited = EditWords(s, kind.body, kScaleBytes, line_, [&](std::size_t i, auto& before) -> long {
             const char c = s[i];
@@ -88,6 +89,7 @@ public:
             if ((how.arc || cycleWord) && !equal_ && !modes_.need(kModeBit(M::kPlane) & ~named)) return -1;
             sp.pos = static_cast<int>(i);
             if (!writeWord(sp, how, before)) return -1;
+            if (c >= 'X' && c <= 'Z' && modes_.distance() == 90) placed_.moved(c - 'X', kind);
             return sp.pos + 1;
         });
         if (!edited) return -1;
@@ -107,7 +109,8 @@ private:
         if ((kind.machine || kind.offsetData) && !inches_) return {};
         switch (c) {
             case 'X': case 'Y': case 'Z':
-                if (kind.dwell) return {};
+                // G92 at a place of the machine: a length only in inches.
+                if (kind.dwell || (placed_.keeps(c - 'X', kind) && !inches_)) return {};
                 return {Scaling::kSigned, c - 'X', false};
             // On a G68 or G51 line I, J and K are a direction or factors,
             // and R of G68 is an angle.
@@ -158,6 +161,7 @@ private:
     bool fromInches_;      // times 25.4: a program in inches becomes one in millimetres
     bool inches_ = false;  // G20 in force (only while converting from inches)
     ProgramModes modes_;   // G17 at the start of the call
+    PlacedAxes placed_;    // G92 at a place of the machine is not scaled
     std::string line_;     // the line written anew
 };
 

@@ -81,6 +81,30 @@ private:
     unsigned unsure_ = 0;
 };
 
+// The axes along which the program has moved the tool to a place of its
+// work coordinates, since its start or its last return to the machine. G92
+// names the coordinates of the place where the tool stands: where that is
+// none of the program's places (the start, a machine position), it is a
+// place of the machine, which no transformation moves, and the G92 words
+// set the coordinates that the transformed positions are read in.
+class PlacedAxes {
+public:
+    // Before the line's words: a return to the machine unplaces its axes.
+    void take(const LineKind& k) {
+        if (k.machine) bits_ &= ~k.axes;
+    }
+    // An absolute position of the axis on a line of that kind.
+    void moved(int axis, const LineKind& k) {
+        if (!k.setsPosition && !k.localOrigin && !k.machine && !k.offsetData && !k.dwell) bits_ |= 1u << axis;
+    }
+    // Whether the axis's word on a line of that kind is a G92 word that
+    // names a place of the machine, to be left as written.
+    bool keeps(int axis, const LineKind& k) const { return k.setsPosition && !(bits_ >> axis & 1); }
+
+private:
+    unsigned bits_ = 0;
+};
+
 // Refuses a line whose transformation an optional block before it leaves
 // undecided: the box, and false.
 bool RefuseOptionalMode();

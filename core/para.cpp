@@ -34,11 +34,7 @@ public:
         // vector (G52, which takes no shift: the shifted positions it is
         // added to carry it) are copied as written.
         const bool noPosition = kind.dwell || kind.machine || kind.offsetData || kind.localOrigin;
-        // A return to a machine position leaves the tool at a place of the
-        // machine, as it stands before the program's first move.
-        if (kind.machine)
-            for (int a = 0; a < 3; ++a)
-                if (kind.axes >> a & 1) placed_[a] = false;
+        placed_.take(kind);
         // The distance mode switches where its code stands (below); the
         // other modes hold for the whole line.
         LineKind whole = kind;
@@ -83,11 +79,7 @@ public:
                 if (!modes_.need(kModeBit(M::kCycle) & ~named)) return -1;
                 if (modes_.cycle()) axis = DrillingAxis(modes_.plane());
             }
-            // G92 names where the tool stands. Where the program has not put
-            // it there, it stands at a place of the machine, which the shift
-            // leaves: the words set the coordinates that the shifted
-            // positions are read in, and stay as written.
-            if (axis < 0 || (kind.setsPosition && !placed_[axis])) return 0;
+            if (axis < 0 || (c != 'R' && placed_.keeps(axis, kind))) return 0;
             const unsigned uses = kModeBit(M::kDistance) | (c == 'R' ? kModeBit(M::kPlane) : 0);
             if (!modes_.need(uses & ~named)) return -1;
             sp.pos = static_cast<int>(i);
@@ -96,7 +88,7 @@ public:
             double v = WordMillimetres(sp, valueKind);
             if (modes_.distance() == 90) {
                 v += pitch_[axis];
-                if (c != 'R') placed_[axis] = true;
+                if (c != 'R') placed_.moved(axis, kind);
             }
             long um;
             if (!AdjustInRange(v, &um)) return -1;
@@ -113,9 +105,7 @@ private:
     bool copy_;
     double pitch_[3] = {0, 0, 0};  // X, Y, Z in millimetres, already times n
     ProgramModes modes_;  // G90 and G17 at the start of every run
-    // Per axis: the program has moved the tool along it to a place of its
-    // work coordinates, since its start or its last return to the machine.
-    bool placed_[3] = {false, false, false};
+    PlacedAxes placed_;  // G92 at a place of the machine is not shifted
     std::string line_;  // the line written anew
 };
 

@@ -45,9 +45,7 @@ public:
         // program as written, so a later line that goes on in an arc must
         // name the exchanged code again.
         if (kind.machine || kind.offsetData) {
-            // A return to a machine position leaves the tool at a place of
-            // the machine, as it stands before the program's first move.
-            if (kind.machine) placed_ &= ~kind.axes;
+            placed_.take(kind);
             if (kind.motion >= 0) writtenMotion_ = kind.motion;
             file.write(sp.line);
             return 1;
@@ -60,17 +58,16 @@ public:
             RefuseAbsoluteCentres();
             return -1;
         }
-        // G92 names where the tool stands. Where the program has not put it
-        // there, it stands at a place of the machine, which the mirror
-        // leaves: the words set the coordinates that the mirrored positions
-        // are read in, and stay as written.
-        const unsigned setsStart = kind.setsPosition ? ~placed_ : 0;
-        if (program_.distance() == 90 && !kind.localOrigin && !kind.setsPosition) placed_ |= b.present & 7u;
+        // Whether the reflected axis's G92 word names a place of the machine.
+        const bool keep = plane_ && placed_.keeps(plane_->reflected, kind);
+        if (program_.distance() == 90)
+            for (int a = kX; a <= kZ; ++a)
+                if (b.has(a)) placed_.moved(a, kind);
         if (plane_) {
             // A cycle's R is a level on its drilling axis, reflected with it.
             const bool levelReflected = DrillingAxis(program_.plane()) == plane_->reflected;
             for (const Word w : {plane_->reflected, kR}) {
-                if (!b.has(w) || (w == kR ? !levelReflected : (setsStart >> w & 1) != 0)) continue;
+                if (!b.has(w) || (w == kR ? !levelReflected : keep)) continue;
                 // Displacements, and the local origin's vector (G52), turn
                 // round without the plane's offset.
                 double& v = b.value[w];
@@ -127,9 +124,7 @@ private:
     const PlaneRow* plane_ = nullptr;
     ProgramModes program_;  // G90, G17 and G00 at the start of every run
     int writtenMotion_ = 0;  // the motion in force in the written program
-    // Bit a: the program has moved the tool along axis a to a place of its
-    // work coordinates, since its start or its last return to the machine.
-    unsigned placed_ = 0;
+    PlacedAxes placed_;  // G92 at a place of the machine is not reflected
     std::string line_;  // the line written anew
 };
 

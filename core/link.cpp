@@ -110,24 +110,37 @@ constexpr unsigned kZ = 1u << 2;
 // where the tool stands.
 bool axesAreNoPlace(const LineKind& k) { return k.dwell || k.offsetData || k.localOrigin || k.setsPosition; }
 
-// The last lines of a part as it is copied, newest last. Each line is
-// swapped in for the oldest, whose storage the reader then fills again, so
-// keeping them costs no allocation once the ring is full.
+// The last lines of a part as it is copied, in a ring of strings. Each line
+// is read straight into the ring's free slot and kept there by moving the
+// ring on, so that keeping a line costs neither a copy nor an allocation
+// (the reader refills storage that earlier lines have grown).
 class RecentLines {
 public:
     static constexpr std::size_t kLines = 32;
-    static_assert((kLines & (kLines - 1)) == 0, "the ring index is taken by a mask");
 
-    void clear() { count_ = 0; }
-    // Keeps line and gives it back holding the storage of the oldest one.
-    void keep(std::string& line) { line.swap(lines_[count_++ & (kLines - 1)]); }
-    std::size_t size() const { return count_ < kLines ? count_ : kLines; }
-    // The n-th line back, 0 the newest.
-    const std::string& back(std::size_t n) const { return lines_[(count_ - 1 - n) & (kLines - 1)]; }
+    void clear() { kept_ = 0; }
+    // The free slot: the next line is read into it.
+    std::string& next() { return slots_[next_]; }
+    // Keeps the line in the free slot as the newest; the oldest slot is the
+    // free one then.
+    void keep() {
+        if (++next_ == kSlots) next_ = 0;
+        ++kept_;
+    }
+    std::size_t size() const { return kept_ < kLines ? kept_ : kLines; }
+    // The n-th line back, 0 the newest (n < size()).
+    const std::string& back(std::size_t n) const {
+        const std::size_t i = next_ + kSlots - 1 - n;
+        return slots_[i < kSlots ? i : i - kSlots];
+    }
 
 private:
-    std::array<std::string, kLines> lines_;
-    std::size_t count_ = 0;
+    // One more slot than lines kept: a line read and then dropped (a "%"
+    // line, the end line) overwrites none of the kept ones.
+    static constexpr std::size_t kSlots = kLines + 1;
+    std::array<std::string, kSlots> slots_;
+    std::size_t next_ = 0;
+    std::size_t kept_ = 0;
 };
 
 class Linker {
@@ -173,14 +186,16 @@ private:
         // Lines left until the next progress point, counted down rather than
         // divided on every line.
         std::uint32_t untilProgress = step;
-        while (in.readLine(line_)) {
-            const EndRole end = endRole(line_);
+        for (;;) {
+            std::string& line = recent_.next();
+            if (!in.readLine(line)) break;
+            const EndRole end = endRole(line);
             if (end == EndRole::End) {
                 if (++ends == 1) continue;
                 MBoxError(errors.m30Twice, kBodyM30Twice);
                 return -1;
             }
-            if (line_[0] == '%') {
+            if (line[0] == '%') {
                 if (++percent == 3) {
                     MBoxError(errors.percentThrice, kBodyPercentThrice);
                     return -1;
@@ -191,7 +206,7 @@ private:
             }
             // With its end line dropped, the program would run on into what
             // follows it (a subprogram kept in the same file).
-            if (ends > 0 && pastGap(line_, 0) != line_.size()) {
+            if (ends > 0 && pastGap(line, 0) != line.size()) {
                 MBoxError(kErrLinkAfterEnd, kBodyAfterEnd);
                 return -1;
             }
@@ -201,10 +216,10 @@ private:
             }
             // The last line of a file may lack its line break; the next
             // part's text must not run on behind it.
-            if (line_.back() != '\n') line_ += '\n';
-            if (!write(line_)) return -1;
-            if (beforeFirstMove_) watchStart(line_);
-            recent_.keep(line_);
+            if (line.back() != '\n') line += '\n';
+            if (!write(line)) return -1;
+            if (beforeFirstMove_) watchStart(line);
+            recent_.keep();
             if (step && --untilProgress == 0) {
                 untilProgress = step;
                 newwork_000->setValue(static_cast<unsigned short>(in.tell() / step));
@@ -265,7 +280,6 @@ private:
 
     TextFile& out_;
     std::string retract_;
-    std::string line_;
     RecentLines recent_;
     bool beforeFirstMove_ = true;
     bool setsPosition_ = false;

@@ -29,6 +29,14 @@ protected:
         for (const auto& p : parts) qtest::writeFile(dir.file("part_" + std::to_string(++k) + "pc.ncd"), crlf(p));
     }
     std::string linked() const { return output("part_pc.ncd"); }
+    // Links the input "%", body, "M30", "%" alone and expects its body back,
+    // closed with or without the retract line.
+    void expectClosing(const std::string& body, bool retract) {
+        input("%\n" + body + "M30\n%\n");
+        EXPECT_EQ(CombF("pc", 0), 1);
+        EXPECT_EQ(linked(), crlf("%\n(Start_Copy_Original)\n" + body + (retract ? "G90G00Z50000\n" : "") +
+                                 "(End_Copy_Original)\nM30\n%\n"));
+    }
 };
 
 TEST_F(Link, LinkedFileOfTwoCopies) {
@@ -182,11 +190,7 @@ TEST_F(Link, RetractOnlyWhereItLifts) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::string body = "G00X0Y0\nG43H1Z50.\n" + c.ending;
-        input("%\n" + body + "M30\n%\n");
-        EXPECT_EQ(CombF("pc", 0), 1);
-        EXPECT_EQ(linked(), crlf("%\n(Start_Copy_Original)\n" + body + (c.retract ? "G90G00Z50000\n" : "") +
-                                 "(End_Copy_Original)\nM30\n%\n"));
+        expectClosing("G00X0Y0\nG43H1Z50.\n" + c.ending, c.retract);
     }
 }
 
@@ -206,11 +210,7 @@ TEST_F(Link, G92PartEndsWhereItStarted) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::string body = std::string(c.start) + "G00X10.\nG01Z-1.\nG00Z5.\n";
-        input("%\n" + body + "M30\n%\n");
-        EXPECT_EQ(CombF("pc", 0), 1);
-        EXPECT_EQ(linked(), crlf("%\n(Start_Copy_Original)\n" + body + (c.retract ? "G90G00Z50000\n" : "") +
-                                 "(End_Copy_Original)\nM30\n%\n"));
+        expectClosing(std::string(c.start) + "G00X10.\nG01Z-1.\nG00Z5.\n", c.retract);
     }
 }
 

@@ -146,9 +146,8 @@ private:
 class Linker {
 public:
     // The retract height is a Z position: G90 in front of it, since a part
-    // often ends in incremental mode ("G91 G28 Z0."), where Z50000 would move
-    // the tool 50 mm up from where it stands, past the top of its travel
-    // after a return to home.
+    // often ends in incremental mode ("G91 G28 X0. Y0."), where Z50000 would
+    // move the tool 50 mm up from where it stands.
     Linker(TextFile& out, long retractUm, bool rapid) : out_(out) {
         char text[48];
         std::snprintf(text, sizeof text, "G90%sZ%ld\n", rapid ? "G00" : "", retractUm);

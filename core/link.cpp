@@ -195,7 +195,11 @@ private:
                 return -1;
             }
             if (line[0] == '%') {
-                if (++percent == 3) {
+                // A "%" behind the end line closes its part, also where none
+                // opened it: as an opening it would stand between the parts
+                // and end the linked program's tape there.
+                percent = ends > 0 && percent == 0 ? 2 : percent + 1;
+                if (percent == 3) {
                     MBoxError(errors.percentThrice, kBodyPercentThrice);
                     return -1;
                 }

@@ -168,7 +168,8 @@ bool AddPart(Linked& out, const std::string& file, int k, const std::string& ret
                 return false;
             }
         } else if (line[0] == '%') {
-            ++percents;
+            // Behind the end line a "%" closes the part, opened or not.
+            percents = ends > 0 && percents == 0 ? 2 : percents + 1;
             if (percents == 1 && k == 0) out.text += "%\n(Start_Copy_Original)\n";
             if (percents == 2) close();
             if (percents == 3) {

@@ -66,6 +66,8 @@ TEST_F(Link, LineTable) {
         {"one % line", "%\nA\n", 1, "50", 2,
          "%\n(Start_Copy_Original)\nA\nG90G00Z50000\n(End_Copy_Original)\n(Start_Copy_1)\nB\nG90G00Z50000\n(End_Copy_1)\n"
          "M30\n%\n"},
+        {"only a closing %", "A\nM30\n%\n", 1, "50", 2,
+         "A\nG90G00Z50000\n(End_Copy_Original)\n(Start_Copy_1)\nB\nG90G00Z50000\n(End_Copy_1)\nM30\n%\n"},
         {"text after % is dropped", "%ABC\nA\n%DEF\n", 0, "50", 1,
          "%\n(Start_Copy_Original)\nA\nG90Z50000\n(End_Copy_Original)\nM30\n%\n"},
         {"no line break at the end of the input", "%\nA\nG01X1.", 0, "50", 2,

@@ -1,13 +1,16 @@
 // Linking of copies: the input program and copy files 1 to N joined into one
 // program, each part framed by its start and end remarks, its closing "%"
-// line turned into a retract move, its end line ("M30", "N272 M30", "M02")
-// dropped; one "M30" and "%" end it.
+// line (or its end, for a part without one) turned into a retract move where
+// that lifts the tool, its end line ("M30", "N272 M30", "M02") dropped; one
+// "M30" and "%" end it.
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <string_view>
 
+#include "core/ncline.h"
 #include "core/qv.h"
 #include "ui/newwin000.h"
 
@@ -17,6 +20,7 @@ constexpr std::size_t kNameBytes = 256;
 constexpr char kBodyM30Twice[] = "M30が二回以上あります。\n結合できません。";
 constexpr char kBodyPercentThrice[] = "%が三回以上あります。\n結合できません。";
 constexpr char kBodyEndWithMore[] = "M30またはM02と同じ行にほかの指令があります。\n結合できません。";
+constexpr char kBodyAfterEnd[] = "M30またはM02の行の後にNCデータがあります。\n結合できません。";
 
 // The numbers of a part's refusals: the input part and the copy parts differ.
 struct PartErrors {
@@ -28,18 +32,15 @@ constexpr PartErrors kCopyPart{27, 28};
 
 constexpr std::size_t kNone = std::string::npos;
 
-// Blanks, and the ";" with which some controllers print the end of a block.
-bool isFiller(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == ';'; }
+bool isFiller(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+// "(" opens a remark up to its ")", ";" one up to the line's end (some
+// controllers print it as the end of a block, others allow text behind it).
+constexpr char kRemarkOpens[] = "(;";
 
 std::size_t pastDigits(const std::string& s, std::size_t i) {
     while (i < s.size() && s[i] >= '0' && s[i] <= '9') ++i;
     return i;
-}
-
-// Past the remark that opens at i: behind its ")", or the line's end.
-std::size_t pastRemark(const std::string& s, std::size_t i) {
-    const std::size_t close = s.find(')', i);
-    return close == kNone ? s.size() : close + 1;
 }
 
 // Where the word M30 or M02 that stands at i ends (M2, M030 and the like
@@ -56,23 +57,23 @@ std::size_t pastEndWord(const std::string& s, std::size_t i) {
 
 // Whether byte i stands inside a remark.
 bool inRemark(const std::string& s, std::size_t i) {
-    for (std::size_t open = s.find('('); open < i; open = s.find('(', open + 1)) {
-        const std::size_t end = pastRemark(s, open);
-        if (i < end) return true;
-        open = end - 1;
+    for (std::size_t open = s.find_first_of(kRemarkOpens); open < i; open = s.find_first_of(kRemarkOpens, open)) {
+        open = RemarkEnd(s, open);
+        if (i < open) return true;
     }
     return false;
 }
 
-// Past the blanks, ";" and remarks that stand from i on.
+// Past the blanks and remarks that stand from i on.
 std::size_t pastGap(const std::string& s, std::size_t i) {
-    while (i < s.size() && (isFiller(s[i]) || s[i] == '(')) i = s[i] == '(' ? pastRemark(s, i) : i + 1;
+    while (i < s.size() && (isFiller(s[i]) || s[i] == '(' || s[i] == ';'))
+        i = isFiller(s[i]) ? i + 1 : RemarkEnd(s, i);
     return i;
 }
 
 // How a line stands to the end of its program. An end line only ends it: an
 // optional sequence number and the word M30 or M02, with nothing around them
-// but blanks, ";" and remarks. A line that holds such a word among other
+// but blanks and remarks. A line that holds such a word among other
 // words (a move, another code, a block skip) does more: dropped it would lose
 // the rest, kept it would end the linked program before the parts behind it.
 enum class EndRole { None, End, EndWithMore };
@@ -89,12 +90,64 @@ EndRole endRole(const std::string& s) {
     return EndRole::None;
 }
 
+// The axes X, Y and Z that a line names outside its remarks, from byte from
+// on: bit 0 X, 1 Y, 2 Z.
+unsigned axesNamed(const std::string& s, std::size_t from) {
+    unsigned axes = 0;
+    for (std::size_t i = from; i < s.size(); ++i) {
+        if (s[i] == '(' || s[i] == ';')
+            i = RemarkEnd(s, i) - 1;
+        else if (s[i] >= 'X' && s[i] <= 'Z')
+            axes |= 1u << (s[i] - 'X');
+    }
+    return axes;
+}
+
+constexpr unsigned kZ = 1u << 2;
+
+// Whether a line's axis words are no place the tool goes to: a dwell's time,
+// offset data, a local origin's vector, the position a G92 gives the place
+// where the tool stands.
+bool axesAreNoPlace(const LineKind& k) { return k.dwell || k.offsetData || k.localOrigin || k.setsPosition; }
+
+// The last lines of a part as it is copied, in a ring of strings. Each line
+// is read straight into the ring's free slot and kept there by moving the
+// ring on, so that keeping a line costs neither a copy nor an allocation
+// (the reader refills storage that earlier lines have grown).
+class RecentLines {
+public:
+    static constexpr std::size_t kLines = 32;
+
+    void clear() { kept_ = 0; }
+    // The free slot: the next line is read into it.
+    std::string& next() { return slots_[next_]; }
+    // Keeps the line in the free slot as the newest; the oldest slot is the
+    // free one then.
+    void keep() {
+        if (++next_ == kSlots) next_ = 0;
+        ++kept_;
+    }
+    std::size_t size() const { return kept_ < kLines ? kept_ : kLines; }
+    // The n-th line back, 0 the newest (n < size()).
+    const std::string& back(std::size_t n) const {
+        const std::size_t i = next_ + kSlots - 1 - n;
+        return slots_[i < kSlots ? i : i - kSlots];
+    }
+
+private:
+    // One more slot than lines kept: a line read and then dropped (a "%"
+    // line, the end line) overwrites none of the kept ones.
+    static constexpr std::size_t kSlots = kLines + 1;
+    std::array<std::string, kSlots> slots_;
+    std::size_t next_ = 0;
+    std::size_t kept_ = 0;
+};
+
 class Linker {
 public:
     // The retract height is a Z position: G90 in front of it, since a part
-    // often ends in incremental mode ("G91 G28 Z0."), where Z50000 would move
-    // the tool 50 mm up from where it stands, past the top of its travel
-    // after a return to home.
+    // often ends in incremental mode ("G91 G28 X0. Y0."), where Z50000 would
+    // move the tool 50 mm up from where it stands.
     Linker(TextFile& out, long retractUm, bool rapid) : out_(out) {
         char text[48];
         std::snprintf(text, sizeof text, "G90%sZ%ld\n", rapid ? "G00" : "", retractUm);
@@ -126,23 +179,39 @@ private:
     // k is 0 for the input part; step is 0 where no progress is reported.
     int part(TextFile& in, const PartErrors& errors, int k, std::uint32_t step) {
         int ends = 0, percent = 0;
+        recent_.clear();
+        beforeFirstMove_ = true;
+        setsPosition_ = false;
         // Lines left until the next progress point, counted down rather than
         // divided on every line.
         std::uint32_t untilProgress = step;
-        while (in.readLine(line_)) {
-            const EndRole end = endRole(line_);
+        for (;;) {
+            std::string& line = recent_.next();
+            if (!in.readLine(line)) break;
+            const EndRole end = endRole(line);
             if (end == EndRole::End) {
                 if (++ends == 1) continue;
                 MBoxError(errors.m30Twice, kBodyM30Twice);
                 return -1;
             }
-            if (line_[0] == '%') {
-                if (++percent == 3) {
+            if (line[0] == '%') {
+                // A "%" behind the end line closes its part, also where none
+                // opened it: as an opening it would stand between the parts
+                // and end the linked program's tape there.
+                percent = ends > 0 && percent == 0 ? 2 : percent + 1;
+                if (percent == 3) {
                     MBoxError(errors.percentThrice, kBodyPercentThrice);
                     return -1;
                 }
-                if (!write(percentLine(percent, k))) return -1;
+                const bool written = percent == 1 ? write(k == 0 ? "%\n(Start_Copy_Original)\n" : "") : close(k);
+                if (!written) return -1;
                 continue;
+            }
+            // With its end line dropped, the program would run on into what
+            // follows it (a subprogram kept in the same file).
+            if (ends > 0 && pastGap(line, 0) != line.size()) {
+                MBoxError(kErrLinkAfterEnd, kBodyAfterEnd);
+                return -1;
             }
             if (end == EndRole::EndWithMore) {
                 MBoxError(kErrLinkEndWithMore, kBodyEndWithMore);
@@ -150,8 +219,10 @@ private:
             }
             // The last line of a file may lack its line break; the next
             // part's text must not run on behind it.
-            if (line_.back() != '\n') line_ += '\n';
-            if (!write(line_)) return -1;
+            if (line.back() != '\n') line += '\n';
+            if (!write(line)) return -1;
+            if (beforeFirstMove_) watchStart(line);
+            recent_.keep();
             if (step && --untilProgress == 0) {
                 untilProgress = step;
                 newwork_000->setValue(static_cast<unsigned short>(in.tell() / step));
@@ -165,24 +236,56 @@ private:
             MBoxError(kErrReadFailed, kBodyReadFailed);
             return -1;
         }
+        // A part without its closing "%" (many hand-typed programs have none)
+        // is closed at its end as that line would have closed it.
+        if (percent < 2 && !close(k)) return -1;
         return 1;
     }
 
-    // What the n-th "%" line of part k becomes: the input's first opens the
-    // program, a copy's first vanishes, every second one is the retract.
-    std::string percentLine(int n, int k) const {
-        if (n == 1) return k == 0 ? "%\n(Start_Copy_Original)\n" : "";
+    // Watches the lines of a part up to its first move in work coordinates:
+    // a G92 before it sets the coordinates at the place where the part starts.
+    void watchStart(const std::string& line) {
+        const LineKind kind = ClassifyLine(line);
+        if (kind.setsPosition)
+            setsPosition_ = true;
+        else if (kind.machine || axesAreNoPlace(kind) || axesNamed(line, kind.body) == 0)
+            return;
+        beforeFirstMove_ = false;
+    }
+
+    // Whether the retract lifts the tool. A part that set its coordinates
+    // with G92 must end where it started, for the next part's G92 names that
+    // place. A part that left its tool at a machine position in Z (G91 G28
+    // Z0.) or its length offset cancelled (G49) would be moved down from
+    // there, without the offset, into the work. The last of the recent lines
+    // that names Z as a place or the tool length offset tells; with none,
+    // the retract is written.
+    bool retractLifts() const {
+        if (setsPosition_) return false;
+        for (std::size_t n = 0; n < recent_.size(); ++n) {
+            const std::string& line = recent_.back(n);
+            const LineKind kind = ClassifyLine(line);
+            if (kind.toolLength != 0) return kind.toolLength != 49;
+            if (!axesAreNoPlace(kind) && (axesNamed(line, kind.body) & kZ) != 0) return !kind.machine;
+        }
+        return true;
+    }
+
+    // Closes part k: the retract where it lifts the tool, and the end remark.
+    bool close(int k) {
         char end[32];
         if (k == 0)
             std::snprintf(end, sizeof end, "(End_Copy_Original)\n");
         else
             std::snprintf(end, sizeof end, "(End_Copy_%d)\n", k);
-        return retract_ + end;
+        return (!retractLifts() || write(retract_)) && write(end);
     }
 
     TextFile& out_;
     std::string retract_;
-    std::string line_;
+    RecentLines recent_;
+    bool beforeFirstMove_ = true;
+    bool setsPosition_ = false;
 };
 
 // Copy k's name: the path with the tag "k" and the run's letters.

@@ -43,6 +43,9 @@ inline constexpr int kErrTooManyCodes = 50;
 inline constexpr char kBodyTooManyCodes[] = "一行のGコードが多すぎます。";
 // The linking refuses a line that ends the program (M30, M02) and does more.
 inline constexpr int kErrLinkEndWithMore = 55;
+// The linking refuses NC data behind a part's end line (a subprogram kept in
+// the same file): with the end line dropped, the program would run on into it.
+inline constexpr int kErrLinkAfterEnd = 64;
 // Lines the transformations cannot write right (the texts stand where they
 // are raised): a mode that an optional block may or may not have changed, a
 // rotated position whose partner's place is unknown, a drilling cycle turned

@@ -1,10 +1,12 @@
 // The linking of the input and one copy file, both arbitrary NC text, judged
 // against the linked program built here from the linking rules: each part
 // framed by its start and end remarks, its "%" lines turned into the opening
-// and the retract line of the chosen height and speed, its end line dropped,
-// every other line byte for byte as its file holds it, with a line break
-// behind the last; one "M30" and one "%" close it. A refusal must be the one
-// the rules call for and leave at most what came before it.
+// and its closing (or the part's end closed as its second "%" would), the
+// closing the retract line of the chosen height and speed where that lifts
+// the tool, and the end remark; its end line dropped, every other line byte
+// for byte as its file holds it, with a line break behind the last; one
+// "M30" and one "%" close it. A refusal must be the one the rules call for
+// and leave at most what came before it.
 // Header: byte 0 picks the tag (bits 0-1), the link speed (bit 2), the
 // retract height (bits 3-5) and the count (bits 6-7: 1 links the input
 // alone); byte 1 a cancel point (bits 2-4); byte 2 where the rest is split
@@ -13,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/ncline.h"
 #include "core/qv.h"
 #include "fuzz/harness.h"
 #include "ui/newwin000.h"
@@ -51,8 +54,9 @@ std::vector<std::string> Lines(std::string_view bytes) {
     return lines;
 }
 
-// The words of a line: the runs of bytes between blanks, ";" and remarks
-// (from "(" to ")" or the line's end), joined by one blank each.
+// The words of a line: the runs of bytes between blanks and remarks (from
+// "(" to ")" or the line's end, from ";" to the line's end), joined by one
+// blank each.
 std::string Words(const std::string& line) {
     std::string words;
     bool gap = false;
@@ -62,7 +66,9 @@ std::string Words(const std::string& line) {
             const std::size_t close = line.find(')', i);
             i = close == std::string::npos ? line.size() : close;
             gap = true;
-        } else if (c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == ';') {
+        } else if (c == ';') {
+            break;
+        } else if (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
             gap = true;
         } else {
             if (gap && !words.empty()) words += ' ';
@@ -109,6 +115,37 @@ Kind KindOf(const std::string& line) {
     return Kind::Plain;
 }
 
+// Whether a line names the axis letter as a word, outside remarks.
+bool Names(const std::string& line, char axis) { return Words(line).find(axis) != std::string::npos; }
+
+// Axis words that are no place the tool goes to.
+bool NoPlace(const LineKind& k) { return k.dwell || k.offsetData || k.localOrigin || k.setsPosition; }
+
+// Whether a part's lines so far set its coordinates with G92 before they
+// move in work coordinates.
+bool SetsPositionFirst(const std::vector<std::string>& lines) {
+    for (const std::string& line : lines) {
+        const LineKind k = ClassifyLine(line);
+        if (k.setsPosition) return true;
+        if (!k.machine && !NoPlace(k) && (Names(line, 'X') || Names(line, 'Y') || Names(line, 'Z'))) return false;
+    }
+    return false;
+}
+
+// Whether the retract lifts the tool behind a part's lines: not after G92
+// set the part's start, nor where the last of the last 32 lines that names
+// Z as a place or the tool length offset is G28/G30/G53 with Z or G49.
+bool RetractLifts(const std::vector<std::string>& lines) {
+    if (SetsPositionFirst(lines)) return false;
+    const std::size_t from = lines.size() > 32 ? lines.size() - 32 : 0;
+    for (std::size_t i = lines.size(); i-- > from;) {
+        const LineKind k = ClassifyLine(lines[i]);
+        if (k.toolLength != 0) return k.toolLength != 49;
+        if (!NoPlace(k) && Names(lines[i], 'Z')) return !k.machine;
+    }
+    return true;
+}
+
 // The linked program the rules call for: its text, and the number of the
 // refusal that stops it after that text ("" when it is complete).
 struct Linked {
@@ -121,6 +158,8 @@ bool AddPart(Linked& out, const std::string& file, int k, const std::string& ret
     const std::string name = k == 0 ? "Original" : std::to_string(k);
     if (k > 0) out.text += "(Start_Copy_" + name + ")\n";
     int ends = 0, percents = 0;
+    std::vector<std::string> copied;
+    auto close = [&] { out.text += (RetractLifts(copied) ? retract : "") + "(End_Copy_" + name + ")\n"; };
     for (const std::string& line : Lines(file)) {
         const Kind kind = KindOf(line);
         if (kind == Kind::End) {
@@ -129,21 +168,27 @@ bool AddPart(Linked& out, const std::string& file, int k, const std::string& ret
                 return false;
             }
         } else if (line[0] == '%') {
-            ++percents;
+            // Behind the end line a "%" closes the part, opened or not.
+            percents = ends > 0 && percents == 0 ? 2 : percents + 1;
             if (percents == 1 && k == 0) out.text += "%\n(Start_Copy_Original)\n";
-            if (percents == 2) out.text += retract + "(End_Copy_" + name + ")\n";
+            if (percents == 2) close();
             if (percents == 3) {
                 out.refusal = k == 0 ? "ERROR=18\n" : "ERROR=28\n";
                 return false;
             }
+        } else if (ends > 0 && !Words(line).empty()) {
+            out.refusal = "ERROR=64\n";
+            return false;
         } else if (kind == Kind::EndWithMore) {
             out.refusal = "ERROR=55\n";
             return false;
         } else {
             out.text += line;
             if (line.back() != '\n') out.text += '\n';
+            copied.push_back(line);
         }
     }
+    if (percents < 2) close();
     return true;
 }
 

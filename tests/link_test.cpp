@@ -1,6 +1,7 @@
 // Linking of copies: the line table of the linked file, retract height and
-// speed, which lines end a part, the M30 and "%" refusals, a missing copy,
-// cancel, long lines, and the refusals of a too long path and of a failed write.
+// speed, where the retract lifts the tool, which lines end a part, the M30,
+// "%" and after-the-end refusals, a missing copy, cancel, long lines, and the
+// refusals of a too long path and of a failed write.
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,6 +10,7 @@
 namespace {
 
 const std::string kEndWithMore = "ERROR=55\nM30またはM02と同じ行にほかの指令があります。\n結合できません。";
+const std::string kAfterEnd = "ERROR=64\nM30またはM02の行の後にNCデータがあります。\n結合できません。";
 
 class Link : public NcTest {
 protected:
@@ -27,6 +29,14 @@ protected:
         for (const auto& p : parts) qtest::writeFile(dir.file("part_" + std::to_string(++k) + "pc.ncd"), crlf(p));
     }
     std::string linked() const { return output("part_pc.ncd"); }
+    // Links the input "%", body, "M30", "%" alone and expects its body back,
+    // closed with or without the retract line.
+    void expectClosing(const std::string& body, bool retract) {
+        input("%\n" + body + "M30\n%\n");
+        EXPECT_EQ(CombF("pc", 0), 1);
+        EXPECT_EQ(linked(), crlf("%\n(Start_Copy_Original)\n" + body + (retract ? "G90G00Z50000\n" : "") +
+                                 "(End_Copy_Original)\nM30\n%\n"));
+    }
 };
 
 TEST_F(Link, LinkedFileOfTwoCopies) {
@@ -51,22 +61,31 @@ TEST_F(Link, LineTable) {
     } cases[] = {
         {"count 0: the input alone", "%\nA\nM30\n%\n", 0, "50", 2,
          "%\n(Start_Copy_Original)\nA\nG90G00Z50000\n(End_Copy_Original)\nM30\n%\n"},
-        {"no % line", "A\nM30\n", 1, "50", 2, "A\n(Start_Copy_1)\nB\nM30\n%\n"},
-        {"one % line", "%\nA\n", 1, "50", 2, "%\n(Start_Copy_Original)\nA\n(Start_Copy_1)\nB\nM30\n%\n"},
+        {"no % line: each part closed at its end", "A\nM30\n", 1, "50", 2,
+         "A\nG90G00Z50000\n(End_Copy_Original)\n(Start_Copy_1)\nB\nG90G00Z50000\n(End_Copy_1)\nM30\n%\n"},
+        {"one % line", "%\nA\n", 1, "50", 2,
+         "%\n(Start_Copy_Original)\nA\nG90G00Z50000\n(End_Copy_Original)\n(Start_Copy_1)\nB\nG90G00Z50000\n(End_Copy_1)\n"
+         "M30\n%\n"},
+        {"only a closing %", "A\nM30\n%\n", 1, "50", 2,
+         "A\nG90G00Z50000\n(End_Copy_Original)\n(Start_Copy_1)\nB\nG90G00Z50000\n(End_Copy_1)\nM30\n%\n"},
         {"text after % is dropped", "%ABC\nA\n%DEF\n", 0, "50", 1,
          "%\n(Start_Copy_Original)\nA\nG90Z50000\n(End_Copy_Original)\nM30\n%\n"},
-        {"no line break at the end of the input", "%\nA\nG01X1.", 1, "50", 2,
-         "%\n(Start_Copy_Original)\nA\nG01X1.\n(Start_Copy_1)\nB\nM30\n%\n"},
-        {"a line with % behind its first character", "(50%)\n", 0, "50", 2, "(50%)\nM30\n%\n"},
+        {"no line break at the end of the input", "%\nA\nG01X1.", 0, "50", 2,
+         "%\n(Start_Copy_Original)\nA\nG01X1.\nG90G00Z50000\n(End_Copy_Original)\nM30\n%\n"},
+        {"a line with % behind its first character", "(50%)\n", 0, "50", 1,
+         "(50%)\nG90Z50000\n(End_Copy_Original)\nM30\n%\n"},
         {"height 50.0, speed 1", "%\n%\n", 0, "50.0", 1, "%\n(Start_Copy_Original)\nG90Z50000\n(End_Copy_Original)\nM30\n%\n"},
         {"height -5", "%\n%\n", 0, "-5", 2, "%\n(Start_Copy_Original)\nG90G00Z-5000\n(End_Copy_Original)\nM30\n%\n"},
         {"height at the end of the range, speed 3", "%\n%\n", 0, " 2147483.647 ", 3,
          "%\n(Start_Copy_Original)\nG90Z2147483647\n(End_Copy_Original)\nM30\n%\n"},
-        {"a part that ends in incremental mode", "%\nG91G28Z0.\n%\n", 0, "50", 2,
-         "%\n(Start_Copy_Original)\nG91G28Z0.\nG90G00Z50000\n(End_Copy_Original)\nM30\n%\n"},
+        {"a part that ends in incremental mode", "%\nG91G00Z10.\n%\n", 0, "50", 2,
+         "%\n(Start_Copy_Original)\nG91G00Z10.\nG90G00Z50000\n(End_Copy_Original)\nM30\n%\n"},
         {"lines after the second %", "%\nA\n%\nT\n", 0, "1", 2,
          "%\n(Start_Copy_Original)\nA\nG90G00Z1000\n(End_Copy_Original)\nT\nM30\n%\n"},
-        {"a long line with % at byte 254", "N1" + pad + "%M3\n", 0, "50", 2, "N1" + pad + "%M3\nM30\n%\n"},
+        {"what may follow the end line", "%\nA\nM30\n\n (NOTE)\n; DONE\n%\n", 0, "50", 2,
+         "%\n(Start_Copy_Original)\nA\n\n (NOTE)\n; DONE\nG90G00Z50000\n(End_Copy_Original)\nM30\n%\n"},
+        {"a long line with % at byte 254", "N1" + pad + "%M3\n", 0, "50", 2,
+         "N1" + pad + "%M3\nG90G00Z50000\n(End_Copy_Original)\nM30\n%\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -92,6 +111,10 @@ TEST_F(Link, EndLines) {
         {" M30", Dropped},
         {"\tN0010  M30 (END) ", Dropped},
         {"M30;", Dropped},
+        {"M30 ; end", Dropped},
+        {"M2 ; program end", Dropped},
+        {"M30;G00X0", Dropped},
+        {"N1 ;M30", Kept},
         {"M30(END", Dropped},
         {"M02", Dropped},
         {"N100 M2", Dropped},
@@ -108,7 +131,6 @@ TEST_F(Link, EndLines) {
         {"M05M30", Refused},
         {"/M30", Refused},
         {"N1G91G28Z0.M02", Refused},
-        {"M30;G00X0", Refused},
         {"G00X0(NOTE)M30", Refused},
         {"NM30", Refused},
     };
@@ -136,7 +158,73 @@ TEST_F(Link, NumberedProgramRunsEveryCopy) {
     EXPECT_EQ(CombF("pc", 2), 1);
     EXPECT_EQ(linked(), crlf("%\n(Start_Copy_Original)\nN10G00X0\nG90G00Z50000\n(End_Copy_Original)\n"
                              "(Start_Copy_1)\nN10G00X1000\nG90G00Z50000\n(End_Copy_1)\n"
-                             "(Start_Copy_2)\nN10G00X2000\nM30\n%\n"));
+                             "(Start_Copy_2)\nN10G00X2000\nG90G00Z50000\n(End_Copy_2)\nM30\n%\n"));
+}
+
+// The retract goes up to the retract height; a part that already left its
+// tool higher or without its length offset ends where it is. What decides is
+// the last line of the part's last 32 that names Z as a place or the tool
+// length offset.
+TEST_F(Link, RetractOnlyWhereItLifts) {
+    const std::string moves31 = [] {
+        std::string s;
+        for (int i = 0; i < 31; ++i) s += "G01X" + std::to_string(i) + ".\n";
+        return s;
+    }();
+    const struct {
+        const char* what;
+        std::string ending;
+        bool retract;
+    } cases[] = {
+        {"a move in Z", "G00Z50.\nM05\n", true},
+        {"no Z at all", "G01X1.\n", true},
+        {"home in Z, then the length offset cancelled", "G91 G28 Z0.\nG90 G49\n", false},
+        {"home in Z, then home in X and Y", "G28 G91 Z0.\nG90\nG28 G91 X0. Y0.\nM5\n", false},
+        {"machine position in Z", "G53 Z0\n", false},
+        {"G49 with a move in Z", "G49 G00 Z100.\n", false},
+        {"a move in Z after home", "G91G28Z0.\nG90G00Z100.\n", true},
+        {"length offset taken up after home", "G91G28Z0.\nG90G43H1Z100.\n", true},
+        {"offset data, local origin, dwell and G92 are no place", "G91G28Z0.\nG10L2P1Z-100.\nG52Z1.\nG04X1.\nG92Z0\n",
+         false},
+        {"Z and G49 in remarks", "G91G28Z0.\nG00X0 (Z UP)\nG00X1. ;G49 Z9.\n", false},
+        {"home in Z 32 lines back", "G91G28Z0.\n" + moves31, false},
+        {"home in Z 33 lines back", "G91G28Z0.\nX0\n" + moves31, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        expectClosing("G00X0Y0\nG43H1Z50.\n" + c.ending, c.retract);
+    }
+}
+
+// A part that sets its coordinates with G92 before its first move in work
+// coordinates ends where it started, without a retract.
+TEST_F(Link, G92PartEndsWhereItStarted) {
+    const struct {
+        const char* what;
+        const char* start;
+        bool retract;
+    } cases[] = {
+        {"G92 first", "G92X0Y0Z0\n", false},
+        {"G92 behind lines that move in no work coordinates",
+         "(SETUP X0)\nG90G21\nG91G28Z0\nG04X1.\nG10L2P1X0\nG52X1.\nG92X0Y0Z0\n", false},
+        {"G92 behind a move", "G00X0Y0\nG92X0Y0Z0\n", true},
+        {"G92 in a remark", "(G92)\n", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        expectClosing(std::string(c.start) + "G00X10.\nG01Z-1.\nG00Z5.\n", c.retract);
+    }
+}
+
+// Each part is judged by its own lines: neither the input's G92 nor its
+// return home carries over to a copy.
+TEST_F(Link, EachPartDecidesItsOwnRetract) {
+    input("G92X0Y0Z0\nG00X1.\nM30\n");
+    copies({"%\nG00X2.\nG91G28Z0.\nM30\n%\n", "%\nG00X3.\nM30\n%\n"});
+    EXPECT_EQ(CombF("pc", 2), 1);
+    EXPECT_EQ(linked(), crlf("G92X0Y0Z0\nG00X1.\n(End_Copy_Original)\n"
+                             "(Start_Copy_1)\nG00X2.\nG91G28Z0.\n(End_Copy_1)\n"
+                             "(Start_Copy_2)\nG00X3.\nG90G00Z50000\n(End_Copy_2)\nM30\n%\n"));
 }
 
 // Each refusal: its boxes, -1; no part of a linked file is left, an earlier
@@ -151,10 +239,12 @@ TEST_F(Link, Refusals) {
         int count;
         std::vector<std::string> boxes;
     } cases[] = {
-        {"second M30 in the input", "M30\nA\nM30\n", "B\n", 1, {std::string("ERROR=17\n") + kM30}},
+        {"second M30 in the input", "A\nM30\nM30\n", "B\n", 1, {std::string("ERROR=17\n") + kM30}},
         {"third % in the input", "%\n%\n%\n", "B\n", 1, {std::string("ERROR=18\n") + kPercent}},
         {"second M30 in a copy", "A\n", "M30\nM30\n", 1, {std::string("ERROR=27\n") + kM30}},
-        {"M30 and M02 in the input", "N10 M30\nA\nN20M02\n", "B\n", 1, {std::string("ERROR=17\n") + kM30}},
+        {"M30 and M02 in the input", "A\nN10 M30\nN20M02\n", "B\n", 1, {std::string("ERROR=17\n") + kM30}},
+        {"a subprogram behind the input's end line", "%\nM98P10\nM30\nO10\nG00X1.\nM99\n%\n", "B\n", 1, {kAfterEnd}},
+        {"NC data behind a copy's end line and its %", "A\n", "%\nB\nM02\n%\nG00X0\n", 1, {kAfterEnd}},
         {"two numbered M30 in a copy", "A\n", "N5M30\nN6 M30\n", 1, {std::string("ERROR=27\n") + kM30}},
         {"M30 with a move in a copy", "A\n", "G00X0M30\n", 1, {kEndWithMore}},
         {"third % in a copy", "A\n", "%\n%\n%\n", 1, {std::string("ERROR=28\n") + kPercent}},
@@ -243,7 +333,9 @@ TEST_F(Link, LongLinesAreCopiedWhole) {
     input(big);
     copies({big});
     EXPECT_EQ(CombF("pc", 1), 1);
-    EXPECT_EQ(linked(), crlf(big + "(Start_Copy_1)\n" + big + "M30\n%\n"));
+    const std::string closing = "G90G00Z50000\n";
+    EXPECT_EQ(linked(),
+              crlf(big + closing + "(End_Copy_Original)\n(Start_Copy_1)\n" + big + closing + "(End_Copy_1)\nM30\n%\n"));
 }
 
 // A path whose linked-file or copy-file names would not fit in 255 bytes is

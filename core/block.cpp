@@ -5,8 +5,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "core/ncline.h"
-
 namespace {
 
 // Files one G number. G codes are compared exactly with whole numbers, so
@@ -33,14 +31,6 @@ bool TakeCode(NcBlock& b, double g, bool distanceIsOther) {
     return true;
 }
 
-// Notes an M code at index m that leaves the tool elsewhere (NcBlock).
-void TakeMCode(NcBlock& b, const std::string& line, std::size_t m) {
-    std::size_t end;
-    const int code = CodeAt(line, m, &end);
-    if (code == 6) b.toolChange = true;
-    if (code == 98 || code == 99 || code == 2 || code == 30) b.toolElsewhere = true;
-}
-
 }  // namespace
 
 int ReadBlock(strpoint& sp, NcBlock& b, const WordLetters& letters, bool distanceIsOther) {
@@ -50,7 +40,6 @@ int ReadBlock(strpoint& sp, NcBlock& b, const WordLetters& letters, bool distanc
         const unsigned role = RoleOf(roles, line[i]);
         // Nothing inside a remark is a word.
         if (role == kRemarkOpen) i = RemarkEnd(line, i) - 1;
-        if (role == kOtherLetter && line[i] == 'M') TakeMCode(b, line, i);
         if (role < kCodeLetter) continue;
         sp.pos = static_cast<int>(i);
         const int kind = GetVal(&sp);

@@ -41,12 +41,6 @@ struct NcBlock {
     int motion = -1;    // last of G00..G03 on the line, -1 when none
     int plane = -1;     // last of G17..G19
     int distance = -1;  // last of G90, G91
-    // M06: the tool is changed, at its change position.
-    bool toolChange = false;
-    // M98 (a subprogram call), M99, M02 or M30 (the end of a program, which
-    // another may follow in the file): after the line the tool may stand
-    // where no word of the program says.
-    bool toolElsewhere = false;
 
     bool has(int w) const { return present >> w & 1; }
     void set(int w) { present |= 1u << w; }

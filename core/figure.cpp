@@ -49,8 +49,7 @@ public:
         using M = ProgramModes;
         const std::string& s = sp.line;
         const LineKind kind = ClassifyLine(s);
-        if ((!fromInches_ && !AcceptMillimetres(kind)) || !AcceptFrame(kind, {16}) || !AcceptMacroCall(kind, s))
-            return -1;
+        if (!AcceptLine(kind, s, {16}, fromInches_)) return -1;
         if (fromInches_ && kind.units != 0) {
             const bool inches = kind.units == 20;
             if (kind.optional && inches != inches_) {
@@ -89,7 +88,7 @@ public:
             if ((how.arc || cycleWord) && !equal_ && !modes_.need(kModeBit(M::kPlane) & ~named)) return -1;
             sp.pos = static_cast<int>(i);
             if (!writeWord(sp, how, before)) return -1;
-            if (c >= 'X' && c <= 'Z' && modes_.distance() == 90) placed_.moved(c - 'X', kind);
+            if (c >= 'X' && c <= 'Z' && modes_.distance() == 90) placed_.moved(c - 'X');
             return sp.pos + 1;
         });
         if (!edited) return -1;
@@ -110,7 +109,7 @@ private:
         switch (c) {
             case 'X': case 'Y': case 'Z':
                 // G92 at a place of the machine: a length only in inches.
-                if (kind.dwell || (placed_.keeps(c - 'X', kind) && !inches_)) return {};
+                if (kind.dwell || (placed_.keeps(c - 'X') && !inches_)) return {};
                 return {Scaling::kSigned, c - 'X', false};
             // On a G68 or G51 line I, J and K are a direction or factors,
             // and R of G68 is an angle.

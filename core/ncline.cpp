@@ -121,25 +121,20 @@ bool RefuseOptionalMode() {
     return false;
 }
 
-bool AcceptMillimetres(const LineKind& k) {
-    if (k.units != 20) return true;
-    MBoxError(kErrInchProgram,
-              "G20(インチ)のNCデータは変換できません。\n"
-              "・「単位」の「25.4倍にする。」でミリメートルに変換してから使ってください。");
-    return false;
-}
-
-bool AcceptFrame(const LineKind& k, std::initializer_list<int> refused) {
-    if (k.frame == 0 || std::find(refused.begin(), refused.end(), k.frame) == refused.end()) return true;
-    MBoxError(kErrFrameCommand,
-              "極座標(G16)、座標回転(G68)、スケーリング(G51)、ミラー(G51.1)の指令がある"
-              "プログラムは、この変換ではできません。");
-    return false;
-}
-
-bool AcceptMacroCall(const LineKind& k, const std::string& line) {
-    if (!k.macroCall) return true;
-    for (std::size_t i = k.body; i < line.size(); ++i) {
+bool CheckLine(const LineKind& k, const std::string& line, std::initializer_list<int> frames, bool inches) {
+    if (k.units == 20 && !inches) {
+        MBoxError(kErrInchProgram,
+                  "G20(インチ)のNCデータは変換できません。\n"
+                  "・「単位」の「25.4倍にする。」でミリメートルに変換してから使ってください。");
+        return false;
+    }
+    if (k.frame != 0 && std::find(frames.begin(), frames.end(), k.frame) != frames.end()) {
+        MBoxError(kErrFrameCommand,
+                  "極座標(G16)、座標回転(G68)、スケーリング(G51)、ミラー(G51.1)の指令がある"
+                  "プログラムは、この変換ではできません。");
+        return false;
+    }
+    for (std::size_t i = k.body; k.macroCall && i < line.size(); ++i) {
         if (line[i] == '(' || line[i] == ';') {
             i = RemarkEnd(line, i) - 1;
         } else if (line[i] != '\0' && std::strchr("XYZIJKR", line[i]) != nullptr) {

@@ -90,36 +90,44 @@ private:
 // set the coordinates that the transformed positions are read in.
 class PlacedAxes {
 public:
-    // Before the line's words: a return to the machine unplaces its axes.
+    // Takes the line, before its words: a return to the machine unplaces
+    // the axes it names.
     void take(const LineKind& k) {
         if (k.machine) bits_ &= ~k.axes;
+        setsPosition_ = k.setsPosition;
+        places_ = !k.setsPosition && !k.localOrigin && !k.machine && !k.offsetData && !k.dwell;
     }
-    // An absolute position of the axis on a line of that kind.
-    void moved(int axis, const LineKind& k) {
-        if (!k.setsPosition && !k.localOrigin && !k.machine && !k.offsetData && !k.dwell) bits_ |= 1u << axis;
+    // An absolute position of the axis on the line taken.
+    void moved(int axis) {
+        if (places_) bits_ |= 1u << axis;
     }
-    // Whether the axis's word on a line of that kind is a G92 word that
-    // names a place of the machine, to be left as written.
-    bool keeps(int axis, const LineKind& k) const { return k.setsPosition && !(bits_ >> axis & 1); }
+    // Whether the axis's word on the line taken is a G92 word that names a
+    // place of the machine, to be left as written.
+    bool keeps(int axis) const { return setsPosition_ && !(bits_ >> axis & 1); }
 
 private:
     unsigned bits_ = 0;
+    bool setsPosition_ = false;  // the line taken is a G92 line
+    bool places_ = false;        // its axis words are places the tool goes to
 };
 
 // Refuses a line whose transformation an optional block before it leaves
 // undecided: the box, and false.
 bool RefuseOptionalMode();
-// Refuses a line that names G20: the transformations write millimetres as
-// whole micrometres, which an inch program reads as ten-thousandths of an
-// inch. False after the box; true for any other line.
-bool AcceptMillimetres(const LineKind& k);
-// Refuses a line whose coordinate frame command (LineKind::frame) is one of
-// those given: the box, and false; true for any other line.
-bool AcceptFrame(const LineKind& k, std::initializer_list<int> refused);
-// Refuses a macro call (G65, G66) that passes X, Y, Z, I, J, K or R: what
-// they are to the macro (a place, a width, a radius, a count) only the macro
-// says. False after the box; true for any other line.
-bool AcceptMacroCall(const LineKind& k, const std::string& line);
+// The refusals every transformation makes of a line, false after the box:
+// - G20, unless inches are read: the transformations write millimetres as
+//   whole micrometres, which an inch program reads as ten-thousandths of an
+//   inch;
+// - a coordinate frame command (LineKind::frame) among those given;
+// - a macro call (G65, G66) that passes X, Y, Z, I, J, K or R: what they are
+//   to the macro (a place, a width, a radius, a count) only the macro says.
+// Most lines are none of these, which the kind tells without a call;
+// CheckLine looks at the others.
+bool CheckLine(const LineKind& k, const std::string& line, std::initializer_list<int> frames, bool inches);
+inline bool AcceptLine(const LineKind& k, const std::string& line, std::initializer_list<int> frames,
+                       bool inches = false) {
+    return ((k.units != 20 || inches) && k.frame == 0 && !k.macroCall) || CheckLine(k, line, frames, inches);
+}
 // Refuses arc centres given as positions (G90.1), which the shift, the
 // rotation and the mirror do not move as positions: the box.
 void RefuseAbsoluteCentres();

@@ -28,7 +28,7 @@ public:
         const LineKind kind = ClassifyLine(s);
         // Polar coordinates cannot be shifted; the centres of a rotated,
         // scaled or mirrored frame are positions, shifted as such.
-        if (!AcceptMillimetres(kind) || !AcceptFrame(kind, {16}) || !AcceptMacroCall(kind, s)) return -1;
+        if (!AcceptLine(kind, s, {16})) return -1;
         // A dwell's words (its time; it moves no axis), those of a move
         // referred to the machine, offset data (G10) and the local origin's
         // vector (G52, which takes no shift: the shifted positions it is
@@ -79,7 +79,7 @@ public:
                 if (!modes_.need(kModeBit(M::kCycle) & ~named)) return -1;
                 if (modes_.cycle()) axis = DrillingAxis(modes_.plane());
             }
-            if (axis < 0 || (c != 'R' && placed_.keeps(axis, kind))) return 0;
+            if (axis < 0 || (c != 'R' && placed_.keeps(axis))) return 0;
             const unsigned uses = kModeBit(M::kDistance) | (c == 'R' ? kModeBit(M::kPlane) : 0);
             if (!modes_.need(uses & ~named)) return -1;
             sp.pos = static_cast<int>(i);
@@ -88,7 +88,7 @@ public:
             double v = WordMillimetres(sp, valueKind);
             if (modes_.distance() == 90) {
                 v += pitch_[axis];
-                if (c != 'R') placed_.moved(axis, kind);
+                if (c != 'R') placed_.moved(axis);
             }
             long um;
             if (!AdjustInRange(v, &um)) return -1;

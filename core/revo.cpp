@@ -16,6 +16,31 @@ const FrameKind kRotation{"rm", "rc", 20, 21};
 
 constexpr unsigned kAllAxes = 1u << kX | 1u << kY | 1u << kZ;
 
+// What a line's M codes do to the place of the tool: M06 changes the tool at
+// its change position; M98, M99, M02 and M30 leave it where no word of this
+// program says (a subprogram, the end of a program that another may follow
+// in the file).
+struct ToolMoves {
+    bool change = false, elsewhere = false;
+};
+
+ToolMoves MCodesOf(const std::string& line, std::size_t from) {
+    ToolMoves t;
+    // Most lines hold no M at all.
+    if (line.find('M', from) == std::string::npos) return t;
+    for (std::size_t i = from; i < line.size(); ++i) {
+        if (line[i] == '(' || line[i] == ';') {
+            i = RemarkEnd(line, i) - 1;
+        } else if (line[i] == 'M') {
+            std::size_t end;
+            const int code = CodeAt(line, i, &end);
+            t.change = t.change || code == 6;
+            t.elsewhere = t.elsewhere || code == 98 || code == 99 || code == 2 || code == 30;
+        }
+    }
+    return t;
+}
+
 // Quarter turns of the counter-clockwise turn, as bits.
 enum Quarter : unsigned char { kOff = 0, k90 = 1, k180 = 2, k270 = 4 };
 
@@ -101,8 +126,7 @@ public:
             return 0;
         }
         const LineKind kind = ClassifyLine(sp.line);
-        if (!AcceptMillimetres(kind) || !AcceptFrame(kind, {16, 68, 51, 511}) || !AcceptMacroCall(kind, sp.line))
-            return -1;
+        if (!AcceptLine(kind, sp.line, {16, 68, 51, 511})) return -1;
         // A work offset selected, or the tool length offset changed, puts the
         // tool at other coordinates, in the input program and the written one.
         if (kind.workOffset) forget(kAllAxes);
@@ -129,7 +153,7 @@ public:
         const bool bare = !b.hasWords() && b.otherCount == 0;
         if (bare && !kind.optional) {
             waitCodes(kind);
-            leave(b, kind);
+            leave(sp.line, kind);
             out.write(sp.line);
             return 0;
         }
@@ -146,7 +170,7 @@ public:
         line_.clear();
         write(sp.line, letters, b, kind);
         if (kind.optional && !afterOptional(before, kind, motionBefore, planeBefore)) return -1;
-        leave(b, kind);
+        leave(sp.line, kind);
         out.write(line_);
         return 1;
     }
@@ -200,12 +224,13 @@ private:
     // the way (a tool rack): the written program names all three again, the
     // input's Z is filled from nothing. After a subprogram, a macro or the
     // end of a program the tool stands where no word of this program says.
-    void leave(const NcBlock& b, const LineKind& kind) {
-        if (b.toolChange) {
+    void leave(const std::string& line, const LineKind& kind) {
+        const ToolMoves m = MCodesOf(line, kind.body);
+        if (m.change) {
             forget(1u << kZ);
             for (auto& w : modes_.written) w.reset();
         }
-        if (b.toolElsewhere || kind.macroCall) forget(kAllAxes);
+        if (m.elsewhere || kind.macroCall) forget(kAllAxes);
     }
 
     // G52 moves the origin of the local coordinates by a vector, which is

@@ -37,8 +37,7 @@ public:
 
     int rewrite(strpoint& sp, TextFile& file) override {
         const LineKind kind = ClassifyLine(sp.line);
-        if (!AcceptMillimetres(kind) || !AcceptFrame(kind, {16, 68, 51, 511}) || !AcceptMacroCall(kind, sp.line))
-            return -1;
+        if (!AcceptLine(kind, sp.line, {16, 68, 51, 511})) return -1;
         const unsigned named = program_.take(kind);
         // A move referred to the machine and offset data (G10) are copied as
         // written. A motion code on such a line stays in force in the written
@@ -59,10 +58,10 @@ public:
             return -1;
         }
         // Whether the reflected axis's G92 word names a place of the machine.
-        const bool keep = plane_ && placed_.keeps(plane_->reflected, kind);
+        const bool keep = plane_ && placed_.keeps(plane_->reflected);
         if (program_.distance() == 90)
             for (int a = kX; a <= kZ; ++a)
-                if (b.has(a)) placed_.moved(a, kind);
+                if (b.has(a)) placed_.moved(a);
         if (plane_) {
             // A cycle's R is a level on its drilling axis, reflected with it.
             const bool levelReflected = DrillingAxis(program_.plane()) == plane_->reflected;

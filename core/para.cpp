@@ -86,7 +86,8 @@ public:
             const int valueKind = GetVal(&sp);
             if (valueKind == -1) return -1;
             double v = WordMillimetres(sp, valueKind);
-            if (modes_.distance() == 90) {
+            // G92 names coordinates, absolute also under G91.
+            if (modes_.distance() == 90 || kind.setsPosition) {
                 v += pitch_[axis];
                 if (c != 'R') placed_.moved(axis);
             }

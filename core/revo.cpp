@@ -160,13 +160,8 @@ public:
         if (!bare && !check(b, named)) return -1;
         if (kind.motion >= 0) modes_.motionPending = true;
         if (kind.plane) modes_.planePending = true;
-        // G92 names where the tool stands. Where the program has not yet put
-        // it anywhere across the axis, that is a place of the machine, which
-        // the rotation leaves: the words are written as read, and the program
-        // is turned about the origin in the coordinates they set.
-        const bool setsStart = kind.setsPosition && axis_ && !modes_.placed[axis_->first] && !modes_.placed[axis_->second];
         takePositions(b, kind);
-        if (!turn(b, setsStart, kind.setsPosition)) return -1;
+        if (!turn(b, kind)) return -1;
         line_.clear();
         write(sp.line, letters, b, kind);
         if (kind.optional && !afterOptional(before, kind, motionBefore, planeBefore)) return -1;
@@ -262,10 +257,13 @@ private:
         return 1;
     }
 
+    // Whether the line's positions are absolute: under G90, and G92's always.
+    bool absolute(const LineKind& kind) const { return program_.distance() != 91 || kind.setsPosition; }
+
     void takePositions(const NcBlock& b, const LineKind& kind) {
         for (int a = kX; a <= kZ; ++a) {
             if (!b.has(a)) continue;
-            if (program_.distance() == 91) {
+            if (!absolute(kind)) {
                 modes_.position[a] += b.value[a];
             } else {
                 modes_.position[a] = b.value[a];
@@ -297,8 +295,14 @@ private:
     // origin (absolute) or as displacements (incremental), unless kept as
     // read, and centres as vectors; words that repeat the last written
     // value are dropped unless kept. False after a box.
-    bool turn(NcBlock& b, bool keepPositions, bool keepRepeats) {
-        const bool absolute = program_.distance() != 91;
+    bool turn(NcBlock& b, const LineKind& kind) {
+        const bool absolute = this->absolute(kind);
+        // G92 names where the tool stands. Where the program has not yet put
+        // it anywhere across the axis, that is a place of the machine, which
+        // the rotation leaves: the words are written as read, and the program
+        // is turned about the origin in the coordinates they set.
+        const bool keepPositions =
+            kind.setsPosition && axis_ && !modes_.placed[axis_->first] && !modes_.placed[axis_->second];
         if (axis_) {
             if (!keepPositions && !turnPair(b, axis_->first, axis_->second, absolute)) return false;
             turnPair(b, axis_->centreFirst, axis_->centreSecond, false);
@@ -313,7 +317,7 @@ private:
 
         // Every word of a drilling cycle's line stays: the line drills a
         // hole; and every word of G92, which names the coordinates.
-        keepRepeats = keepRepeats || program_.cycle();
+        const bool keepRepeats = kind.setsPosition || program_.cycle();
         for (int a = kX; a <= kZ; ++a) {
             if (!absolute) {
                 // A displacement is never a repeat, and after one the output's

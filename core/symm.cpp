@@ -39,12 +39,12 @@ public:
         const LineKind kind = ClassifyLine(sp.line);
         if (!AcceptLine(kind, sp.line, {16, 68, 51, 511})) return -1;
         const unsigned named = program_.take(kind);
+        placed_.take(kind);
         // A move referred to the machine and offset data (G10) are copied as
         // written. A motion code on such a line stays in force in the written
         // program as written, so a later line that goes on in an arc must
         // name the exchanged code again.
         if (kind.machine || kind.offsetData) {
-            placed_.take(kind);
             if (kind.motion >= 0) writtenMotion_ = kind.motion;
             file.write(sp.line);
             return 1;
@@ -57,9 +57,11 @@ public:
             RefuseAbsoluteCentres();
             return -1;
         }
-        // Whether the reflected axis's G92 word names a place of the machine.
+        // G92 names coordinates, absolute also under G91; where its word of
+        // the reflected axis names a place of the machine, it stays.
+        const bool absolute = program_.distance() == 90 || kind.setsPosition;
         const bool keep = plane_ && placed_.keeps(plane_->reflected);
-        if (program_.distance() == 90)
+        if (absolute)
             for (int a = kX; a <= kZ; ++a)
                 if (b.has(a)) placed_.moved(a);
         if (plane_) {
@@ -70,7 +72,7 @@ public:
                 // Displacements, and the local origin's vector (G52), turn
                 // round without the plane's offset.
                 double& v = b.value[w];
-                v = program_.distance() == 91 || kind.localOrigin ? -v : -v + 2 * offset_;
+                v = !absolute || kind.localOrigin ? -v : -v + 2 * offset_;
             }
             if (b.has(plane_->centre)) b.value[plane_->centre] = -b.value[plane_->centre];
         }

@@ -395,6 +395,10 @@ TEST_F(NcWords, WhereTheToolStands) {
         {shift("10", "0", "5"), {"G92 X0 Y0 Z100.", "G00 X20. Y0", "G92 X0", "G91 G28 Z0", "G92 Z100."},
          {"G92 X0 Y0 Z100.", "G00 X30000 Y0", "G92 X10000", "G91 G28 Z0", "G92 Z100."}},
         {mirror(3, "5"), {"G92 X0 Y0", "G00 X1.", "G92 X0"}, {"G92X0Y0", "G00X9000", "G92X10000"}},
+        // G92 names coordinates also under G91; a return home in Z leaves X
+        // and Y where the program put them.
+        {shift("30", "0", "0"), {"G00 X50. Y50.", "G91 G28 Z0", "G92 X0 Y0 Z100.", "G90 G00 X10. Y0"},
+         {"G00 X80000 Y50000", "G91 G28 Z0", "G92 X30000 Y0 Z100.", "G90 G00 X40000 Y0"}},
         {scale(2, 2, 2), {"G92 X0 Y0 Z100.", "G00 X20. Y5.", "G92 X0"}, {"G92 X0 Y0 Z100.", "G00 X40000 Y10000", "G92 X0"}},
         {scale(25.4, 25.4, 25.4), {"G20 G92 X0 Y0 Z4.", "G00 X1."}, {"G21 G92 X0 Y0 Z101600", "G00 X25400"}},
         // A macro's arguments are what the macro makes of them.

@@ -21,6 +21,9 @@ constexpr char kBodyM30Twice[] = "M30が二回以上あります。\n結合で�
 constexpr char kBodyPercentThrice[] = "%が三回以上あります。\n結合できません。";
 constexpr char kBodyEndWithMore[] = "M30またはM02と同じ行にほかの指令があります。\n結合できません。";
 constexpr char kBodyAfterEnd[] = "M30またはM02の行の後にNCデータがあります。\n結合できません。";
+constexpr char kBodyReturn[] = "M99のあるプログラムは結合できません。";
+constexpr char kBodyPositionSet[] =
+    "G92で座標を決めるプログラムは結合できません。\n・G54～G59のワーク座標系で書いたプログラムにしてください。";
 
 // The numbers of a part's refusals: the input part and the copy parts differ.
 struct PartErrors {
@@ -76,7 +79,9 @@ std::size_t pastGap(const std::string& s, std::size_t i) {
 // but blanks and remarks. A line that holds such a word among other
 // words (a move, another code, a block skip) does more: dropped it would lose
 // the rest, kept it would end the linked program before the parts behind it.
-enum class EndRole { None, End, EndWithMore };
+// M99 returns to the program's start (or to a sequence number): in the
+// linked program it would run the first part again and again.
+enum class EndRole { None, End, EndWithMore, Return };
 
 EndRole endRole(const std::string& s) {
     // Most lines hold no M at all, and only the words M30 and M02 end.
@@ -85,9 +90,14 @@ EndRole endRole(const std::string& s) {
     if (i < s.size() && s[i] == 'N' && pastDigits(s, i + 1) > i + 1) i = pastGap(s, pastDigits(s, i + 1));
     const std::size_t word = pastEndWord(s, i);
     if (word != kNone && pastGap(s, word) == s.size()) return EndRole::End;
-    for (std::size_t m = s.find('M'); m != kNone; m = s.find('M', m + 1))
-        if (pastEndWord(s, m) != kNone && !inRemark(s, m)) return EndRole::EndWithMore;
-    return EndRole::None;
+    EndRole role = EndRole::None;
+    for (std::size_t m = s.find('M'); m != kNone; m = s.find('M', m + 1)) {
+        if (inRemark(s, m)) continue;
+        std::size_t end;
+        if (CodeAt(s, m, &end) == 99) return EndRole::Return;
+        if (pastEndWord(s, m) != kNone) role = EndRole::EndWithMore;
+    }
+    return role;
 }
 
 // The axes X, Y and Z that a line names outside its remarks, from byte from
@@ -116,7 +126,7 @@ bool axesAreNoPlace(const LineKind& k) { return k.dwell || k.offsetData || k.loc
 // (the reader refills storage that earlier lines have grown).
 class RecentLines {
 public:
-    static constexpr std::size_t kLines = 32;
+    static constexpr std::size_t kLines = 256;
 
     void clear() { kept_ = 0; }
     // The free slot: the next line is read into it.
@@ -181,7 +191,6 @@ private:
         int ends = 0, percent = 0;
         recent_.clear();
         beforeFirstMove_ = true;
-        setsPosition_ = false;
         // Lines left until the next progress point, counted down rather than
         // divided on every line.
         std::uint32_t untilProgress = step;
@@ -217,11 +226,15 @@ private:
                 MBoxError(kErrLinkEndWithMore, kBodyEndWithMore);
                 return -1;
             }
+            if (end == EndRole::Return) {
+                MBoxError(kErrLinkReturn, kBodyReturn);
+                return -1;
+            }
             // The last line of a file may lack its line break; the next
             // part's text must not run on behind it.
             if (line.back() != '\n') line += '\n';
             if (!write(line)) return -1;
-            if (beforeFirstMove_) watchStart(line);
+            if (beforeFirstMove_ && !watchStart(line)) return -1;
             recent_.keep();
             if (step && --untilProgress == 0) {
                 untilProgress = step;
@@ -242,26 +255,27 @@ private:
         return 1;
     }
 
-    // Watches the lines of a part up to its first move in work coordinates:
-    // a G92 before it sets the coordinates at the place where the part starts.
-    void watchStart(const std::string& line) {
+    // Watches the lines of a part up to its first move in work coordinates.
+    // A G92 before it sets the coordinates at the place where the part
+    // starts, which the next part would take from where this one ends: a
+    // shifted copy ends a pitch away, and each part after it lands further
+    // off. Such a part is refused: false after the box.
+    bool watchStart(const std::string& line) {
         const LineKind kind = ClassifyLine(line);
-        if (kind.setsPosition)
-            setsPosition_ = true;
-        else if (kind.machine || axesAreNoPlace(kind) || axesNamed(line, kind.body) == 0)
-            return;
-        beforeFirstMove_ = false;
+        if (kind.setsPosition) {
+            MBoxError(kErrLinkPositionSet, kBodyPositionSet);
+            return false;
+        }
+        if (!kind.machine && !axesAreNoPlace(kind) && axesNamed(line, kind.body) != 0) beforeFirstMove_ = false;
+        return true;
     }
 
-    // Whether the retract lifts the tool. A part that set its coordinates
-    // with G92 must end where it started, for the next part's G92 names that
-    // place. A part that left its tool at a machine position in Z (G91 G28
-    // Z0.) or its length offset cancelled (G49) would be moved down from
-    // there, without the offset, into the work. The last of the recent lines
-    // that names Z as a place or the tool length offset tells; with none,
-    // the retract is written.
+    // Whether the retract lifts the tool. A part that left its tool at a
+    // machine position in Z (G91 G28 Z0.) or its length offset cancelled
+    // (G49) would be moved down from there, without the offset, into the
+    // work. The last of the recent lines that names Z as a place or the tool
+    // length offset tells; with none, the retract is written.
     bool retractLifts() const {
-        if (setsPosition_) return false;
         for (std::size_t n = 0; n < recent_.size(); ++n) {
             const std::string& line = recent_.back(n);
             const LineKind kind = ClassifyLine(line);
@@ -285,7 +299,6 @@ private:
     std::string retract_;
     RecentLines recent_;
     bool beforeFirstMove_ = true;
-    bool setsPosition_ = false;
 };
 
 // Copy k's name: the path with the tag "k" and the run's letters.

@@ -46,6 +46,8 @@ inline constexpr int kErrLinkEndWithMore = 55;
 // The linking refuses NC data behind a part's end line (a subprogram kept in
 // the same file): with the end line dropped, the program would run on into it.
 inline constexpr int kErrLinkAfterEnd = 64;
+inline constexpr int kErrLinkPositionSet = 66;
+inline constexpr int kErrLinkReturn = 67;
 // Lines the transformations cannot write right (the texts stand where they
 // are raised): a mode that an optional block may or may not have changed, a
 // rotated position whose partner's place is unknown, a drilling cycle turned

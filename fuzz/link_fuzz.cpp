@@ -94,7 +94,17 @@ bool EndCodeAt(const std::string& w, std::size_t i) {
     return value == "2" || value == "30";
 }
 
-enum class Kind { Plain, End, EndWithMore };
+enum class Kind { Plain, End, EndWithMore, Return };
+
+// Whether the words hold the code M99 (M099, M99.0), which returns to the
+// program's start.
+bool ReturnsInWords(const std::string& w) {
+    for (std::size_t i = 0; i < w.size(); ++i) {
+        std::size_t end;
+        if (w[i] == 'M' && CodeAt(w, i, &end) == 99) return true;
+    }
+    return false;
+}
 
 // An end line's words are the end code alone or behind a sequence number.
 Kind KindOf(const std::string& line) {
@@ -110,6 +120,7 @@ Kind KindOf(const std::string& line) {
         while (end < w.size() && IsDigit(w[end])) ++end;
         if (end == w.size()) return Kind::End;
     }
+    if (ReturnsInWords(w)) return Kind::Return;
     for (std::size_t i = 0; i < w.size(); ++i)
         if (EndCodeAt(w, i)) return Kind::EndWithMore;
     return Kind::Plain;
@@ -121,8 +132,8 @@ bool Names(const std::string& line, char axis) { return Words(line).find(axis) !
 // Axis words that are no place the tool goes to.
 bool NoPlace(const LineKind& k) { return k.dwell || k.offsetData || k.localOrigin || k.setsPosition; }
 
-// Whether a part's lines so far set its coordinates with G92 before they
-// move in work coordinates.
+// Whether a part's lines, the last of them just copied, set its coordinates
+// with G92 before they move in work coordinates.
 bool SetsPositionFirst(const std::vector<std::string>& lines) {
     for (const std::string& line : lines) {
         const LineKind k = ClassifyLine(line);
@@ -132,12 +143,11 @@ bool SetsPositionFirst(const std::vector<std::string>& lines) {
     return false;
 }
 
-// Whether the retract lifts the tool behind a part's lines: not after G92
-// set the part's start, nor where the last of the last 32 lines that names
-// Z as a place or the tool length offset is G28/G30/G53 with Z or G49.
+// Whether the retract lifts the tool behind a part's lines: not where the
+// last of the last 256 lines that names Z as a place or the tool length
+// offset is G28/G30/G53 with Z or G49.
 bool RetractLifts(const std::vector<std::string>& lines) {
-    if (SetsPositionFirst(lines)) return false;
-    const std::size_t from = lines.size() > 32 ? lines.size() - 32 : 0;
+    const std::size_t from = lines.size() > 256 ? lines.size() - 256 : 0;
     for (std::size_t i = lines.size(); i-- > from;) {
         const LineKind k = ClassifyLine(lines[i]);
         if (k.toolLength != 0) return k.toolLength != 49;
@@ -182,10 +192,17 @@ bool AddPart(Linked& out, const std::string& file, int k, const std::string& ret
         } else if (kind == Kind::EndWithMore) {
             out.refusal = "ERROR=55\n";
             return false;
+        } else if (kind == Kind::Return) {
+            out.refusal = "ERROR=67\n";
+            return false;
         } else {
             out.text += line;
             if (line.back() != '\n') out.text += '\n';
             copied.push_back(line);
+            if (SetsPositionFirst(copied)) {
+                out.refusal = "ERROR=66\n";
+                return false;
+            }
         }
     }
     if (percents < 2) close();

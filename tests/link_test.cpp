@@ -11,6 +11,7 @@ namespace {
 
 const std::string kEndWithMore = "ERROR=55\nM30またはM02と同じ行にほかの指令があります。\n結合できません。";
 const std::string kAfterEnd = "ERROR=64\nM30またはM02の行の後にNCデータがあります。\n結合できません。";
+const std::string kReturn = "ERROR=67\nM99のあるプログラムは結合できません。";
 
 class Link : public NcTest {
 protected:
@@ -163,12 +164,12 @@ TEST_F(Link, NumberedProgramRunsEveryCopy) {
 
 // The retract goes up to the retract height; a part that already left its
 // tool higher or without its length offset ends where it is. What decides is
-// the last line of the part's last 32 that names Z as a place or the tool
+// the last line of the part's last 256 that names Z as a place or the tool
 // length offset.
 TEST_F(Link, RetractOnlyWhereItLifts) {
-    const std::string moves31 = [] {
+    const std::string moves255 = [] {
         std::string s;
-        for (int i = 0; i < 31; ++i) s += "G01X" + std::to_string(i) + ".\n";
+        for (int i = 0; i < 255; ++i) s += "G01X" + std::to_string(i) + ".\n";
         return s;
     }();
     const struct {
@@ -187,8 +188,8 @@ TEST_F(Link, RetractOnlyWhereItLifts) {
         {"offset data, local origin, dwell and G92 are no place", "G91G28Z0.\nG10L2P1Z-100.\nG52Z1.\nG04X1.\nG92Z0\n",
          false},
         {"Z and G49 in remarks", "G91G28Z0.\nG00X0 (Z UP)\nG00X1. ;G49 Z9.\n", false},
-        {"home in Z 32 lines back", "G91G28Z0.\n" + moves31, false},
-        {"home in Z 33 lines back", "G91G28Z0.\nX0\n" + moves31, true},
+        {"home in Z 256 lines back", "G91G28Z0.\n" + moves255, false},
+        {"home in Z 257 lines back", "G91G28Z0.\nX0\n" + moves255, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -197,34 +198,33 @@ TEST_F(Link, RetractOnlyWhereItLifts) {
 }
 
 // A part that sets its coordinates with G92 before its first move in work
-// coordinates ends where it started, without a retract.
-TEST_F(Link, G92PartEndsWhereItStarted) {
-    const struct {
-        const char* what;
-        const char* start;
-        bool retract;
-    } cases[] = {
-        {"G92 first", "G92X0Y0Z0\n", false},
-        {"G92 behind lines that move in no work coordinates",
-         "(SETUP X0)\nG90G21\nG91G28Z0\nG04X1.\nG10L2P1X0\nG52X1.\nG92X0Y0Z0\n", false},
-        {"G92 behind a move", "G00X0Y0\nG92X0Y0Z0\n", true},
-        {"G92 in a remark", "(G92)\n", true},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        expectClosing(std::string(c.start) + "G00X10.\nG01Z-1.\nG00Z5.\n", c.retract);
+// coordinates takes them from where the part before it ended, a pitch away
+// for a shifted copy: refused. A G92 behind a move names a place of the part.
+TEST_F(Link, G92BeforeTheFirstMoveIsRefused) {
+    const char kPositionSet[] =
+        "ERROR=66\nG92で座標を決めるプログラムは結合できません。\n・G54～G59のワーク座標系で書いたプログラムにしてください。";
+    for (const char* start : {"G92X0Y0Z0\n", "(SETUP X0)\nG90G21\nG91G28Z0\nG04X1.\nG10L2P1X0\nG52X1.\nG92X0Y0Z0\n"}) {
+        SCOPED_TRACE(start);
+        boxes.clear();
+        input(std::string("%\n") + start + "G00X10.\nM30\n%\n");
+        EXPECT_EQ(CombF("pc", 0), -1);
+        EXPECT_EQ(boxes.texts(), std::vector<std::string>{kPositionSet});
     }
+    boxes.clear();
+    expectClosing("G00X0Y0\nG92X0Y0Z0\nG00X10.\nG01Z-1.\nG00Z5.\n", true);
+    expectClosing("(G92)\nG00X10.\nG01Z-1.\nG00Z5.\n", true);
+    EXPECT_TRUE(boxes.texts().empty());
 }
 
-// Each part is judged by its own lines: neither the input's G92 nor its
-// return home carries over to a copy.
+// Each part is judged by its own lines: the input's return home does not
+// carry over to a copy.
 TEST_F(Link, EachPartDecidesItsOwnRetract) {
-    input("G92X0Y0Z0\nG00X1.\nM30\n");
-    copies({"%\nG00X2.\nG91G28Z0.\nM30\n%\n", "%\nG00X3.\nM30\n%\n"});
+    input("G00X1.\nG91G28Z0.\nM30\n");
+    copies({"%\nG00X2.\nM30\n%\n", "%\nG00X3.\nG91G28Z0.\nM30\n%\n"});
     EXPECT_EQ(CombF("pc", 2), 1);
-    EXPECT_EQ(linked(), crlf("G92X0Y0Z0\nG00X1.\n(End_Copy_Original)\n"
-                             "(Start_Copy_1)\nG00X2.\nG91G28Z0.\n(End_Copy_1)\n"
-                             "(Start_Copy_2)\nG00X3.\nG90G00Z50000\n(End_Copy_2)\nM30\n%\n"));
+    EXPECT_EQ(linked(), crlf("G00X1.\nG91G28Z0.\n(End_Copy_Original)\n"
+                             "(Start_Copy_1)\nG00X2.\nG90G00Z50000\n(End_Copy_1)\n"
+                             "(Start_Copy_2)\nG00X3.\nG91G28Z0.\n(End_Copy_2)\nM30\n%\n"));
 }
 
 // Each refusal: its boxes, -1; no part of a linked file is left, an earlier
@@ -247,6 +247,8 @@ TEST_F(Link, Refusals) {
         {"NC data behind a copy's end line and its %", "A\n", "%\nB\nM02\n%\nG00X0\n", 1, {kAfterEnd}},
         {"two numbered M30 in a copy", "A\n", "N5M30\nN6 M30\n", 1, {std::string("ERROR=27\n") + kM30}},
         {"M30 with a move in a copy", "A\n", "G00X0M30\n", 1, {kEndWithMore}},
+        {"M99 in the input", "A\nM99\n", "B\n", 1, {kReturn}},
+        {"M099 on a block skip in a copy", "A\n", "G00X0\n/M099 (LOOP)\n", 1, {kReturn}},
         {"third % in a copy", "A\n", "%\n%\n%\n", 1, {std::string("ERROR=28\n") + kPercent}},
         {"copy 2 missing", "A\n", "B\n", 2,
          {"ERROR=11\nNCファイルが見つかりません。", "ERROR=1\nコピー後のNCファイルが読めません。\n"}},

@@ -39,7 +39,10 @@ int ReadBlock(strpoint& sp, NcBlock& b, const WordLetters& letters, bool distanc
     for (std::size_t i = letters.body; i < line.size(); ++i) {
         const unsigned role = RoleOf(roles, line[i]);
         // Nothing inside a remark is a word.
-        if (role == kRemarkOpen) i = RemarkEnd(line, i) - 1;
+        if (role == kRemarkOpen) {
+            if (!AcceptRemark(line, i)) return -1;
+            i = RemarkEnd(line, i) - 1;
+        }
         if (role < kCodeLetter) continue;
         sp.pos = static_cast<int>(i);
         const int kind = GetVal(&sp);

@@ -85,6 +85,21 @@ std::size_t RemarkEnd(const std::string& line, std::size_t open) {
     return end;
 }
 
+bool AcceptRemark(const std::string& line, std::size_t open) {
+    if (line[open] != ';') return true;
+    std::size_t last = RemarkEnd(line, open);
+    while (last > open + 1 && (line[last - 1] == ' ' || line[last - 1] == '\t' || line[last - 1] == '\r')) --last;
+    if (last == open + 1 || line[last - 1] != ';') return true;
+    for (std::size_t i = open + 1; i + 1 < last; ++i) {
+        const char c = line[i], next = line[i + 1];
+        if (c >= 'A' && c <= 'Z' && ((next >= '0' && next <= '9') || next == '-' || next == '+' || next == '.')) {
+            MBoxError(kErrSecondBlock, "「;」の後ろに次のブロックがあります。\n・一行に一ブロックにしてください。");
+            return false;
+        }
+    }
+    return true;
+}
+
 long Adjust(double v) {
     // Below 2^31 the product rounded to a double lies within 2^-22 of the
     // exact one; where it lies clearly off a half, both round alike, and the

@@ -65,6 +65,7 @@ inline constexpr int kErrInchProgram = 61;
 inline constexpr int kErrFrameCommand = 62;
 inline constexpr int kErrMacroCall = 63;
 inline constexpr int kErrJumpInCopy = 65;
+inline constexpr int kErrSecondBlock = 68;
 
 // Make the five main controls insensitive / sensitive again, in the fixed order
 // menu bar, tab form, path field, "開く", "コピー時".
@@ -112,6 +113,11 @@ inline double WordMillimetres(const strpoint& sp, int kind) { return kind == 1 ?
 // the last byte: either way no word stands behind it. Every transformation
 // carries a remark unchanged and reads nothing in it.
 std::size_t RemarkEnd(const std::string& line, std::size_t open);
+// Where ";" ends blocks, a line that ends with ";" and holds a word (an
+// upper-case letter with a number behind it) behind an earlier ";" holds a
+// second block, which a remark would hide: refused with the box, false.
+// True for any other remark opening at index open.
+bool AcceptRemark(const std::string& line, std::size_t open);
 
 // The bytes at which a walk over a line stops: the given letters, and "("
 // and ";", which open a remark. One look-up passes over every other byte.
@@ -137,6 +143,7 @@ bool EditWords(const std::string& line, std::size_t from, const WordBytes& stops
     for (std::size_t i = from; i < line.size(); ++i) {
         if (!stops[static_cast<unsigned char>(line[i])]) continue;
         if (line[i] == '(' || line[i] == ';') {
+            if (!AcceptRemark(line, i)) return false;
             i = RemarkEnd(line, i) - 1;
             continue;
         }

@@ -79,6 +79,7 @@ const char kFrame[] =
     "ERROR=62\n極座標(G16)、座標回転(G68)、スケーリング(G51)、ミラー(G51.1)の指令がある"
     "プログラムは、この変換ではできません。";
 const char kNotRead[] = "ERROR=13\nこのNCデータは読み込みません。";
+const char kSecondBlock[] = "ERROR=68\n「;」の後ろに次のブロックがあります。\n・一行に一ブロックにしてください。";
 const char kMacroCall[] = "ERROR=63\nマクロ呼出し(G65/G66)の引数X、Y、Z、I、J、K、Rは変換できません。";
 const char kAbsoluteCentres[] =
     "ERROR=59\nG90.1(円弧中心の絶対指令)のI、J、Kは変換できません。\n"
@@ -369,6 +370,10 @@ TEST_F(NcWords, Remarks) {
         {millimetres(), {"X1000 ; X1000 (Y)", "(FINISH) Y1000"}, {"X1.000 ; X1000 (Y)", "(FINISH) Y1.000"}},
         {scale(2, 1, 2), {"G1 Z-1. F100. ; G18 side view", "G2 X10. Y0. I5. J0."}, {},
          "ERROR=42\nG17場合はXとYの倍率を同じにしてください。"},
+        // Where ";" ends each block, a second block behind one is refused.
+        {shift("5", "5", "0"), {"X10.;", "X10.;Y20.;"}, {}, kSecondBlock},
+        {turn(3, "90"), {"X10.Y0;", "X10.; Y20. ;"}, {}, kSecondBlock},
+        {mirror(3, "0"), {"X10.;;", "X10.; (TOOL 2);"}, {"X-10000;;", "X-10000; (TOOL 2);"}},
     });
 }
 

@@ -16,9 +16,10 @@
 enum Word { kX, kY, kZ, kI, kJ, kK, kR, kWords };
 
 // Which letters of a line are words of the block: a dwell's line moves no
-// axis (its X is a time), and in a drilling cycle K is a count and R a
-// level. Words begin at body, behind the "/" of an optional block and its
-// skip level.
+// axis (its X is a time), and in a drilling cycle K is a count, R a level,
+// and I and J a boring tool's shift, whose direction the spindle's
+// orientation sets. Words begin at body, behind the "/" of an optional block
+// and its skip level.
 struct WordLetters {
     std::size_t body = 0;
     bool dwell = false;
@@ -116,7 +117,10 @@ inline constexpr auto kByteRoles = [] {
         const char words[] = "XYZIJKR";
         for (int w = 0; w < kWords; ++w) t[static_cast<unsigned char>(words[w])] = static_cast<unsigned char>(kWordLetter + w);
         if (kind & 1) t['X'] = t['Y'] = t['Z'] = kOtherLetter;  // a dwell moves no axis
-        t[(kind & 2) ? 'K' : 'R'] = kOtherLetter;             // a cycle's count, or an arc's radius
+        if (kind & 2)
+            t['I'] = t['J'] = t['K'] = kOtherLetter;  // a boring tool's shift, a cycle's count
+        else
+            t['R'] = kOtherLetter;  // an arc's radius
     }
     return tables;
 }();

@@ -81,7 +81,7 @@ public:
                 return static_cast<long>(end);
             }
             // The modes a word's scaling depends on must be known.
-            const bool cycleWord = c == 'R' || c == 'K' || c == 'Q';
+            const bool cycleWord = c == 'R' || c == 'K' || c == 'Q' || c == 'I' || c == 'J';
             if (cycleWord && !modes_.need(kModeBit(M::kCycle) & ~named)) return -1;
             const Scaling how = scalingOf(c, kind);
             if (how.kind == Scaling::kNone) return 0;
@@ -112,10 +112,12 @@ private:
                 if (kind.dwell || (placed_.keeps(c - 'X') && !inches_)) return {};
                 return {Scaling::kSigned, c - 'X', false};
             // On a G68 or G51 line I, J and K are a direction or factors,
-            // and R of G68 is an angle.
+            // and R of G68 is an angle. In a drilling cycle I and J are a
+            // boring tool's shift away from the wall (G76, G87), whose
+            // direction the spindle's orientation sets, as Q's.
             case 'I': case 'J':
                 if (kind.frame == 68 || kind.frame == 51) return {};
-                return {Scaling::kSigned, c - 'I', true};
+                return cycle ? Scaling{Scaling::kMagnitude, c - 'I', false} : Scaling{Scaling::kSigned, c - 'I', true};
             case 'K':
                 if (cycle || kind.frame == 68 || kind.frame == 51) return {};
                 return {Scaling::kSigned, 2, true};

@@ -3,9 +3,9 @@
 // A dwell's X is a time, the axis words of a move referred to the machine
 // name no place in work coordinates, those of G10 and G43.1 are offset data
 // and those of G52 move the local origin by a vector, R in a drilling cycle
-// is a level and K a count; an optional block ("/") may run or not, so a
-// mode it changes is known afterwards only once a line that always runs sets
-// it again.
+// is a level, K a count and I and J a boring tool's shift; an optional
+// block ("/") may run or not, so a mode it changes is known afterwards only
+// once a line that always runs sets it again.
 #pragma once
 
 #include <initializer_list>

@@ -63,7 +63,7 @@ public:
             // Arc centres are offsets from the start, which a shift leaves;
             // centres given as positions it cannot leave, nor move as
             // positions without their arcs.
-            if (c == 'I' || c == 'J' || (c == 'K' && !modes_.cycle())) {
+            if ((c == 'I' || c == 'J' || c == 'K') && !modes_.cycle()) {
                 if (!modes_.need(kModeBit(M::kArcCentres) & ~named)) return -1;
                 if (modes_.absoluteCentres()) {
                     RefuseAbsoluteCentres();

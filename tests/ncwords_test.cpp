@@ -308,6 +308,12 @@ TEST_F(NcWords, DrillingCycles) {
         {mirror(3, "0"), {"G82G01X1.Y1.", "G01G82X1.Y1.Z-1.R1."}, {"G82G01X-1000Y1000", "G01G82X-1000Y1000Z-1000R1000"}},
         {turn(1, "90"), {"G81X5.Y5.Z-5.R2."}, {}, kCycleAxis},
         {turn(2, "180"), {"G00X0Y0Z0", "G83X5.Y5.Z-5.R2.Q1."}, {}, kCycleAxis},
+        // A fine boring tool's shift (I, J or Q) points where the spindle's
+        // orientation sets: turned and mirrored it stays, scaled its size
+        // follows the axis.
+        {turn(3, "90"), {"G98 G76 X20. Y0 Z-25. R2. I0.1 P100 F40"}, {"G17G98G76X0Y-20000Z-25000R2000I0.1 P100 F40"}},
+        {mirror(3, "0"), {"G76 X20. Y0 Z-25. R2. I0.1 J-.1"}, {"G76X-20000Y0Z-25000R2000I0.1 J-.1"}},
+        {scale(-1, 2, 1), {"G76 X20. Y0 Z-25. R2. I0.1 J-.1"}, {"G76 X-20000 Y0 Z-25000 R2000 I100 J-200"}},
     });
 }
 

@@ -41,6 +41,7 @@ public:
         : micrometres_(format == 0),
           factor_{factors.x, factors.y, factors.z},
           equal_(factors.x == factors.y && factors.y == factors.z),
+          negative_(factors.x < 0 || factors.y < 0 || factors.z < 0),
           fromInches_(equal_ && factors.x == 25.4) {}
 
     bool readParameters() override { return true; }  // the caller passes the factors
@@ -76,6 +77,15 @@ public:
                     modes_.set(M::kPlane, code, kind.optional);
                     named |= kModeBit(M::kPlane);
                 }
+                // A negative factor on one axis of the plane reverses the
+                // path's sense: the tool must stand on the other side of it.
+                if ((code == 41 || code == 42) && negative_) {
+                    if (!modes_.need(kModeBit(M::kPlane) & ~named)) return -1;
+                    if (reversesSense()) {
+                        PutMicrometres(before(), 'G', 83 - code);
+                        return static_cast<long>(end);
+                    }
+                }
                 if (code != 20 || !fromInches_) return 0;
                 before() += "G21";
                 return static_cast<long>(end);
@@ -97,6 +107,12 @@ public:
     }
 
 private:
+    // Whether the factors of the plane in force have opposite signs.
+    bool reversesSense() const {
+        const PlaneRule& rule = kPlaneRules[modes_.plane() - 17];
+        return (factor_[rule.first] < 0) != (factor_[rule.second] < 0);
+    }
+
     // What the letter c is on a line of this kind, in the modes in force.
     Scaling scalingOf(char c, const LineKind& kind) const {
         const PlaneRule& rule = kPlaneRules[modes_.plane() - 17];
@@ -159,6 +175,7 @@ private:
     bool micrometres_;
     double factor_[3];
     bool equal_;           // all three factors alike: the plane changes nothing
+    bool negative_;        // a factor below 0: a plane's sense may be reversed
     bool fromInches_;      // times 25.4: a program in inches becomes one in millimetres
     bool inches_ = false;  // G20 in force (only while converting from inches)
     ProgramModes modes_;   // G17 at the start of the call

@@ -3,7 +3,8 @@
 // dwells, moves referred to the machine (G28, G30, G53), offset data (G10)
 // and local origins (G52), programs in inches (G20), polar, rotated, scaled
 // and mirrored coordinates (G16, G68, G51, G51.1), drilling cycles,
-// arc radii under negative factors, a modal arc across a plane change,
+// negative factors (arc radii, compensation sides), a modal arc across a
+// plane change,
 // malformed numbers and remarks. Each row is a small program and what it must become, or
 // the one box that refuses it.
 #include <functional>
@@ -318,12 +319,18 @@ TEST_F(NcWords, DrillingCycles) {
 }
 
 // An arc radius is scaled by the magnitude of its factor: a negative R asks
-// for the long arc.
-TEST_F(NcWords, ArcRadiusUnderNegativeFactors) {
+// for the long arc. A path whose sense a factor reverses has its cutter
+// compensation on the other side.
+TEST_F(NcWords, NegativeFactors) {
     check({
         {scale(-1, -1, 1), {"G02X5.Y5.R5."}, {"G02X-5000Y-5000R5000"}},
         {scale(-2, -2, 1), {"G03X1.Y1.R-1."}, {"G03X-2000Y-2000R-2000"}},
         {scale(1, -1, -1), {"G19G02Y1.Z1.R1."}, {"G19G02Y-1000Z-1000R1000"}},
+        // A negative factor on one axis of the plane puts the tool on the
+        // path's other side.
+        {scale(-1, 1, 1), {"G41 D1 X-10. Y-10.", "G01 X40.", "G40", "G18 G042 D1 G01 X0 Z0", "G19 G41 Y1."},
+         {"G42 D1 X10000 Y-10000", "G01 X-40000", "G40", "G18 G41 D1 G01 X0 Z0", "G19 G41 Y1000"}},
+        {scale(-1, -1, 1), {"G41 D1 X-10. Y-10."}, {"G41 D1 X10000 Y10000"}},
     });
 }
 

@@ -4,9 +4,9 @@
 // and local origins (G52), programs in inches (G20), polar, rotated, scaled
 // and mirrored coordinates (G16, G68, G51, G51.1), drilling cycles,
 // negative factors (arc radii, compensation sides), a modal arc across a
-// plane change,
-// malformed numbers and remarks. Each row is a small program and what it must become, or
-// the one box that refuses it.
+// plane change, malformed numbers, remarks and where the tool stands. Each
+// row is a small program and what it must become, or the one box that
+// refuses it.
 #include <functional>
 
 #include "nc_fixture.h"

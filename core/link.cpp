@@ -157,10 +157,13 @@ class Linker {
 public:
     // The retract height is a Z position: G90 in front of it, since a part
     // often ends in incremental mode ("G91 G28 X0. Y0."), where Z50000 would
-    // move the tool 50 mm up from where it stands.
+    // move the tool 50 mm up from where it stands. In the motion in force
+    // (not rapid) G80 goes in front too: a part whose holes end without G80
+    // would otherwise drill once more, with the retract height as the hole's
+    // bottom; G00 ends a drilling cycle by itself.
     Linker(TextFile& out, long retractUm, bool rapid) : out_(out) {
         char text[48];
-        std::snprintf(text, sizeof text, "G90%sZ%ld\n", rapid ? "G00" : "", retractUm);
+        std::snprintf(text, sizeof text, "G90%sZ%ld\n", rapid ? "G00" : "G80", retractUm);
         retract_ = text;
     }
 

@@ -268,7 +268,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         fuzz::Check(!fuzz::Exists(linkedPath), "a refused retract height left a linked file");
         return 0;
     }
-    const std::string retract = std::string(rapid ? "G90G00" : "G90") + "Z" + height.micrometres + "\n";
+    const std::string retract = std::string(rapid ? "G90G00" : "G90G80") + "Z" + height.micrometres + "\n";
     const Linked expected = Expected(input, copy, count, retract);
     const std::string want = Stored(expected.text);
     if (result == 1) {

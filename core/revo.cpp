@@ -2,6 +2,7 @@
 // +Y or +Z through the typed origin, clockwise by the typed angle times the
 // copy number, together with its plane codes, arc directions and cutter
 // compensation sides.
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -375,15 +376,21 @@ private:
     int writtenMotion() const { return WrittenMotion(program_.motion(), exchanged()); }
 
     // Writes the line; the codes waiting go in front of its first words, or,
-    // on an optional block without words, behind its other G codes. On a
-    // line that names a drilling cycle they keep their order to it, since a
-    // motion code ends a cycle named before it: in front of its G codes when
-    // the cycle is in force after the line, else behind them on the line.
+    // on an optional block without words, behind its other G codes, and on a
+    // line that starts cutter compensation without words, in front of them.
+    // On a line that names a drilling cycle they keep their order to it,
+    // since a motion code ends a cycle named before it: in front of its G
+    // codes when the cycle is in force after the line, else behind them on
+    // the line.
     void write(const std::string& line, const WordLetters& letters, const NcBlock& b, const LineKind& kind) {
         std::string& out = line_;
         const bool swap = exchanged();
         const bool words = b.hasWords();
-        const bool before = kind.namesCycle && kind.cycle == 1;
+        // Cutter compensation starts in the plane in force on its line: a
+        // plane code waiting must not come after it.
+        const bool startsCompensation =
+            std::any_of(b.other, b.other + b.otherCount, [](double g) { return g == 41 || g == 42; });
+        const bool before = (kind.namesCycle && kind.cycle == 1) || (startsCompensation && !words);
         const bool behind = (kind.optional && !words) || (kind.namesCycle && kind.cycle == 0);
         auto pending = [&] {
             if (modes_.planePending) AppendModeCode(out, writtenPlane());

@@ -345,6 +345,10 @@ TEST_F(NcWords, ModalArcAcrossAPlaneChange) {
         {mirror(3, "0"), {"G17G02X10.Y0I5.J0", "X20.Y0I5.J0"}, {"G17G03X-10000Y0I-5000J0", "X-20000Y0I-5000J0"}},
         {turn(3, "90"), {"G00X0Y0Z0", "G17G02X10.Y0I5.J0", "G19Y10.Z0J5.K0"},
          {"G17G00X0Y0Z0", "G17G02Y-10000J-5000", "G18G03X10000I5000"}},
+        // Compensation that starts on a line without words starts in the
+        // plane written on it.
+        {turn(3, "90"), {"G00X-20.Y-10.Z50.", "G18G01Z-4.F300", "G02X0Z-4.I10.K0", "G17 G41 D1", "G01X-10.Y-10.F800"},
+         {"G17G00X-10000Y20000Z50000", "G19G01Z-4000F300", "G02Y0J-10000", "G17G41D1", "G01Y10000F800"}},
     });
 }
 

@@ -70,7 +70,7 @@ bool AdjustBlock(NcBlock& block);
 // skip level; at the first letter of each group writeGroup(group), which
 // appends the group's words; every remark, and every run from another
 // upper-case letter up to the next letter of a group or remark, as it
-// stands; the line break; nothing else.
+// stands, with a "," right in front of it; the line break; nothing else.
 template <class WriteGroup>
 void WriteBlock(const std::string& line, const WordLetters& letters, std::string& out, WriteGroup&& writeGroup);
 
@@ -146,9 +146,12 @@ void WriteBlock(const std::string& line, const WordLetters& letters, std::string
     for (std::size_t i = letters.body; i < text;) {
         const unsigned role = RoleOf(roles, line[i]);
         if (role == kPlainByte) {
-            // A value read, blanks, the bytes before the first letter.
+            // A value read, blanks, the bytes before the first letter; but a
+            // "," in front of a letter, which makes ",C" a chamfer and ",R" a
+            // corner radius rather than the C axis or an arc's radius.
             while (++i < text && RoleOf(roles, line[i]) == kPlainByte) {
             }
+            if (line[i - 1] == ',' && i < text && RoleOf(roles, line[i]) == kOtherLetter) out += ',';
         } else if (role == kRemarkOpen) {
             const std::size_t end = RemarkEnd(line, i);
             out.append(line, i, end - i);

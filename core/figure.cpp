@@ -11,7 +11,7 @@
 namespace {
 
 // The letters of the words the change may scale, and G.
-constexpr WordBytes kScaleBytes = MakeWordBytes("GXYZIJKRQ");
+constexpr WordBytes kScaleBytes = MakeWordBytes("GXYZIJKRQC");
 
 // Per plane (G17, G18, G19): the two factors that an arc needs equal, the
 // factor of R, and the refusal when they differ.
@@ -57,6 +57,13 @@ public:
                 RefuseOptionalMode();
                 return -1;
             }
+            // A program that switches between inches and millimetres has
+            // lengths of both kinds, which one factor cannot convert.
+            if (units_ != 0 && kind.units != units_) {
+                MBoxError(kErrMixedUnits, "G20(インチ)とG21(ミリメートル)の両方があるプログラムは変換できません。");
+                return -1;
+            }
+            units_ = kind.units;
             inches_ = inches;
         }
         // The plane switches where its code stands (below); the other modes
@@ -93,7 +100,7 @@ public:
             // The modes a word's scaling depends on must be known.
             const bool cycleWord = c == 'R' || c == 'K' || c == 'Q' || c == 'I' || c == 'J';
             if (cycleWord && !modes_.need(kModeBit(M::kCycle) & ~named)) return -1;
-            const Scaling how = scalingOf(c, kind);
+            const Scaling how = scalingOf(c, kind, i > 0 && s[i - 1] == ',');
             if (how.kind == Scaling::kNone) return 0;
             if ((how.arc || cycleWord) && !equal_ && !modes_.need(kModeBit(M::kPlane) & ~named)) return -1;
             sp.pos = static_cast<int>(i);
@@ -113,8 +120,9 @@ private:
         return (factor_[rule.first] < 0) != (factor_[rule.second] < 0);
     }
 
-    // What the letter c is on a line of this kind, in the modes in force.
-    Scaling scalingOf(char c, const LineKind& kind) const {
+    // What the letter c is on a line of this kind, in the modes in force;
+    // afterComma: it stands right behind a ",".
+    Scaling scalingOf(char c, const LineKind& kind, bool afterComma) const {
         const PlaneRule& rule = kPlaneRules[modes_.plane() - 17];
         const int drilling = DrillingAxis(modes_.plane());
         const bool cycle = modes_.cycle();
@@ -137,11 +145,15 @@ private:
             case 'K':
                 if (cycle || kind.frame == 68 || kind.frame == 51) return {};
                 return {Scaling::kSigned, 2, true};
-            // R is a level on the drilling axis in a cycle, else a radius.
+            // R is a level on the drilling axis in a cycle, else a radius
+            // (",R" a corner's); R of G05.1 is a level of the machining
+            // condition.
             case 'R':
-                if (kind.frame == 68) return {};
+                if (kind.frame == 68 || kind.conditionLevel) return {};
                 return cycle ? Scaling{Scaling::kSigned, drilling, false} : Scaling{Scaling::kMagnitude, rule.radius, true};
             case 'Q': return cycle ? Scaling{Scaling::kMagnitude, drilling, false} : Scaling{};
+            // ",C" is a chamfer's length in the plane; C alone an axis's angle.
+            case 'C': return afterComma ? Scaling{Scaling::kMagnitude, rule.radius, true} : Scaling{};
             default: return {};
         }
     }
@@ -178,6 +190,7 @@ private:
     bool negative_;        // a factor below 0: a plane's sense may be reversed
     bool fromInches_;      // times 25.4: a program in inches becomes one in millimetres
     bool inches_ = false;  // G20 in force (only while converting from inches)
+    int units_ = 0;        // the unit code named so far (20, 21; only while converting)
     ProgramModes modes_;   // G17 at the start of the call
     PlacedAxes placed_;    // G92 at a place of the machine is not scaled
     std::string line_;     // the line written anew

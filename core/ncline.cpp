@@ -66,6 +66,7 @@ LineKind ClassifyLine(const std::string& line) {
         if ((code >= 54 && code <= 59) || fraction("54.") || fraction("59.")) k.workOffset = true;
         if (code == 92) k.setsPosition = true;
         if (code == 65 || code == 66 || fraction("66.")) k.macroCall = true;
+        if (fraction("05.1") || fraction("5.1")) k.conditionLevel = true;
         if (code >= 17 && code <= 19) k.plane = code;
         if (code >= 0 && code <= 3) k.motion = code;
         // A motion code ends a drilling cycle as G80 does.

@@ -36,6 +36,7 @@ struct LineKind {
     bool workOffset = false;     // G54 to G59 and their extended forms: a work coordinate system selected
     bool setsPosition = false;   // G92: the named axes take the given values where the tool stands
     bool macroCall = false;      // G65, G66: the words are a macro's arguments
+    bool conditionLevel = false;  // G05.1: R is a level of the machining condition, no length
 };
 
 // The whole number of the code (G or M) whose letter stands at index at: -1

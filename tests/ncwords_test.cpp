@@ -81,6 +81,7 @@ const char kFrame[] =
     "プログラムは、この変換ではできません。";
 const char kNotRead[] = "ERROR=13\nこのNCデータは読み込みません。";
 const char kSecondBlock[] = "ERROR=68\n「;」の後ろに次のブロックがあります。\n・一行に一ブロックにしてください。";
+const char kMixedUnits[] = "ERROR=69\nG20(インチ)とG21(ミリメートル)の両方があるプログラムは変換できません。";
 const char kMacroCall[] = "ERROR=63\nマクロ呼出し(G65/G66)の引数X、Y、Z、I、J、K、Rは変換できません。";
 const char kAbsoluteCentres[] =
     "ERROR=59\nG90.1(円弧中心の絶対指令)のI、J、Kは変換できません。\n"
@@ -243,8 +244,15 @@ TEST_F(NcWords, OffsetDataAndLocalOrigins) {
 // transformation would write micrometres that it reads as ten-thousandths.
 TEST_F(NcWords, InchPrograms) {
     check({
-        {scale(25.4, 25.4, 25.4), {"G20 G90 G17", "G01 X1.5 Y15000 Z-.25", "G91 G28 Z0.", "G53 X-10.", "G21", "X1000"},
-         {"G21 G90 G17", "G01 X38100 Y38100 Z-6350", "G91 G28 Z0", "G53 X-254000", "G21", "X25400"}},
+        {scale(25.4, 25.4, 25.4), {"G20 G90 G17", "G01 X1.5 Y15000 Z-.25", "G91 G28 Z0.", "G53 X-10.", "G20", "X1000"},
+         {"G21 G90 G17", "G01 X38100 Y38100 Z-6350", "G91 G28 Z0", "G53 X-254000", "G21", "X2540"}},
+        // Millimetres in an inch program: one factor cannot convert both.
+        {scale(25.4, 25.4, 25.4), {"G20", "X1.", "G21", "X50."}, {}, kMixedUnits},
+        {scale(25.4, 25.4, 25.4), {"G21", "X50.", "G20", "X1."}, {}, kMixedUnits},
+        // A chamfer (",C") and a corner radius (",R") are lengths; R of G05.1
+        // a level.
+        {scale(25.4, 25.4, 25.4), {"G20", "G05.1 Q1 R5", "G01 X2. ,C.05", "Y1. ,R.1", "C90."},
+         {"G21", "G05.1 Q1 R5", "G01 X50800 ,C1270", "Y25400 ,R2540", "C90."}},
         {scale(25.4, 25.4, 25.4), {"/G20", "X1."}, {}, kSkipMode},
         {shift("1", "0", "0"), {"G21", "X1.", "G20", "X1."}, {}, kInch},
         {turn(3, "90"), {"G20 G00 X1. Y0"}, {}, kInch},
@@ -391,6 +399,9 @@ TEST_F(NcWords, Remarks) {
         {shift("5", "5", "0"), {"X10.;", "X10.;Y20.;"}, {}, kSecondBlock},
         {turn(3, "90"), {"X10.Y0;", "X10.; Y20. ;"}, {}, kSecondBlock},
         {mirror(3, "0"), {"X10.;;", "X10.; (TOOL 2);"}, {"X-10000;;", "X-10000; (TOOL 2);"}},
+        // A "," makes ",C" a chamfer and ",R" a corner radius: it stays.
+        {turn(3, "90"), {"G01 X0 Y0", "G01 X50. ,C1.", "Y30.,R3."}, {"G17G01X0Y0", "G01Y-50000,C1.", "X30000,R3."}},
+        {mirror(3, "0"), {"G01 X50. ,C1. F100", "Y30.,R3."}, {"G01X-50000,C1. F100", "Y30000,R3."}},
     });
 }
 

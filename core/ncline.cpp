@@ -59,8 +59,7 @@ LineKind ClassifyLine(const std::string& line) {
         if (code == 20 || code == 21) k.units = code;
         if (code == 16 || code == 68 || code == 51) k.frame = code;
         if (fraction("51.1")) k.frame = 511;
-        // G68.1 to G68.4 tilt the working plane: a rotated frame too.
-        if (fraction("68.")) k.frame = 68;
+        if (fraction("68.")) k.frame = 681;
         if (code == 43 || code == 44 || code == 49 || fraction("43.1")) k.toolLength = code < 0 ? 43 : code;
         // G54.1 P1 and the like, and G59.1 to G59.3, select work coordinates as G54 to G59 do.
         if ((code >= 54 && code <= 59) || fraction("54.") || fraction("59.")) k.workOffset = true;
@@ -140,6 +139,20 @@ bool CheckLine(const LineKind& k, const std::string& line, std::initializer_list
             i = RemarkEnd(line, i) - 1;
         } else if (line[i] != '\0' && std::strchr("XYZIJKR", line[i]) != nullptr) {
             MBoxError(kErrMacroCall, "マクロ呼出し(G65/G66)の引数X、Y、Z、I、J、K、Rは変換できません。");
+            return false;
+        }
+    }
+    return true;
+}
+
+bool AcceptDirection(const std::string& line, std::size_t from) {
+    // Most lines hold no "," at all.
+    if (line.find(',', from) == std::string::npos) return true;
+    for (std::size_t i = from; i + 1 < line.size(); ++i) {
+        if (line[i] == '(' || line[i] == ';') {
+            i = RemarkEnd(line, i) - 1;
+        } else if (line[i] == ',' && line[i + 1] == 'A') {
+            MBoxError(kErrDirectionAngle, "「,A」(角度)で方向を指令した行は、回転・対称ではできません。");
             return false;
         }
     }

@@ -28,9 +28,10 @@ struct LineKind {
     int arcCentres = -1;    // the last of G90.1 (1: absolute centres), G91.1 (0: from the start); -1 for none
     int units = 0;          // the last of G20 (inch), G21 (millimetres); 0 for none
     // The last code that makes the controller read the coordinates of later
-    // lines otherwise than as written: 16 (G16, polar), 68 (G68 and G68.1 to
-    // G68.4, rotated or tilted), 51 (G51, scaled) or 511 (G51.1, mirrored);
-    // 0 for none.
+    // lines otherwise than as written: 16 (G16, polar), 68 (G68, rotated in
+    // the plane), 681 (G68.1 to G68.4, a tilted working plane, whose later
+    // coordinates are taken from its own origin), 51 (G51, scaled) or 511
+    // (G51.1, mirrored); 0 for none.
     int frame = 0;
     int toolLength = 0;     // the last of G43, G44 (length offset on), G49 (off); 0 for none
     bool workOffset = false;     // G54 to G59 and their extended forms: a work coordinate system selected
@@ -129,6 +130,10 @@ inline bool AcceptLine(const LineKind& k, const std::string& line, std::initiali
                        bool inches = false) {
     return ((k.units != 20 || inches) && k.frame == 0 && !k.macroCall) || CheckLine(k, line, frames, inches);
 }
+// Refuses a line that gives a move's direction as an angle (",A", Fanuc's
+// direct drawing), which the rotation and the mirror would have to turn or
+// reflect: the box, and false; true for any other line.
+bool AcceptDirection(const std::string& line, std::size_t from);
 // Refuses arc centres given as positions (G90.1), which the shift, the
 // rotation and the mirror do not move as positions: the box.
 void RefuseAbsoluteCentres();

@@ -26,9 +26,10 @@ public:
         using M = ProgramModes;
         const std::string& s = sp.line;
         const LineKind kind = ClassifyLine(s);
-        // Polar coordinates cannot be shifted; the centres of a rotated,
-        // scaled or mirrored frame are positions, shifted as such.
-        if (!AcceptLine(kind, s, {16})) return -1;
+        // Polar coordinates cannot be shifted, nor a tilted working plane,
+        // whose later coordinates count from its own origin; the centres of
+        // a rotated, scaled or mirrored frame are positions, shifted as such.
+        if (!AcceptLine(kind, s, {16, 681})) return -1;
         // A dwell's words (its time; it moves no axis), those of a move
         // referred to the machine, offset data (G10) and the local origin's
         // vector (G52, which takes no shift: the shifted positions it is

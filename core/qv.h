@@ -67,6 +67,7 @@ inline constexpr int kErrMacroCall = 63;
 inline constexpr int kErrJumpInCopy = 65;
 inline constexpr int kErrSecondBlock = 68;
 inline constexpr int kErrMixedUnits = 69;
+inline constexpr int kErrDirectionAngle = 70;
 
 // Make the five main controls insensitive / sensitive again, in the fixed order
 // menu bar, tab form, path field, "開く", "コピー時".

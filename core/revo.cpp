@@ -127,7 +127,7 @@ public:
             return 0;
         }
         const LineKind kind = ClassifyLine(sp.line);
-        if (!AcceptLine(kind, sp.line, {16, 68, 51, 511})) return -1;
+        if (!AcceptLine(kind, sp.line, {16, 68, 681, 51, 511}) || !AcceptDirection(sp.line, kind.body)) return -1;
         // A work offset selected, or the tool length offset changed, puts the
         // tool at other coordinates, in the input program and the written one.
         if (kind.workOffset) forget(kAllAxes);

@@ -82,6 +82,7 @@ const char kFrame[] =
 const char kNotRead[] = "ERROR=13\nこのNCデータは読み込みません。";
 const char kSecondBlock[] = "ERROR=68\n「;」の後ろに次のブロックがあります。\n・一行に一ブロックにしてください。";
 const char kMixedUnits[] = "ERROR=69\nG20(インチ)とG21(ミリメートル)の両方があるプログラムは変換できません。";
+const char kDirection[] = "ERROR=70\n「,A」(角度)で方向を指令した行は、回転・対称ではできません。";
 const char kMacroCall[] = "ERROR=63\nマクロ呼出し(G65/G66)の引数X、Y、Z、I、J、K、Rは変換できません。";
 const char kAbsoluteCentres[] =
     "ERROR=59\nG90.1(円弧中心の絶対指令)のI、J、Kは変換できません。\n"
@@ -274,12 +275,18 @@ TEST_F(NcWords, CoordinateFrameCommands) {
          {"G68 X15000 Y0 R45.", "G01 X11000", "G69", "G51.1 X10000", "G51X11000Y0P2."}},
         {scale(25.4, 25.4, 25.4), {"G68 X1. Y2. R45.", "G51 X1. Y0 I2. J2. K1.", "G68X0Y0Z0I0J0K1R30."},
          {"G68 X25400 Y50800 R45.", "G51 X25400 Y0 I2. J2. K1.", "G68X0Y0Z0I0J0K1R30."}},
-        {scale(2, 1, 1), {"G68 X1. Y0 R45."}, {"G68 X2000 Y0 R45."}},
+        // A frame rotated in the plane scales only where every factor is the
+        // same: under unequal or mirroring factors it is no rotation.
+        {scale(2, 1, 1), {"G68 X1. Y0 R45."}, {}, kFrame},
+        {scale(-1, 1, 1), {"G68 X10. Y0 R30."}, {}, kFrame},
+        {scale(-2, -2, -2), {"G68 X1. Y0 R45."}, {"G68 X-2000 Y0 R45."}},
         {shift("1", "0", "0"), {"G16 X10. Y45."}, {}, kFrame},
         {scale(25.4, 25.4, 25.4), {"G17 G16"}, {}, kFrame},
         {turn(3, "90"), {"G68 X0 Y0 R45."}, {}, kFrame},
         {turn(3, "90"), {"G51.1 X0"}, {}, kFrame},
-        {scale(2, 2, 2), {"G68.2 X1. Y0 Z0 I30. J0 K-30."}, {"G68.2 X2000 Y0 Z0 I30. J0 K-30."}},
+        // A tilted working plane's later coordinates count from its origin.
+        {scale(2, 2, 2), {"G68.2 X1. Y0 Z0 I30. J0 K-30."}, {}, kFrame},
+        {shift("5", "0", "0"), {"G68.2X10.Y0.Z0.I0.J30.K0.", "G53.1", "G00X0.Y0."}, {}, kFrame},
         {mirror(2, "0"), {"G68.2 X0 Y0 Z0 I0 J90. K0"}, {}, kFrame},
         {mirror(1, "0"), {"G51 X0 Y0 P2."}, {}, kFrame},
     });
@@ -399,6 +406,11 @@ TEST_F(NcWords, Remarks) {
         {shift("5", "5", "0"), {"X10.;", "X10.;Y20.;"}, {}, kSecondBlock},
         {turn(3, "90"), {"X10.Y0;", "X10.; Y20. ;"}, {}, kSecondBlock},
         {mirror(3, "0"), {"X10.;;", "X10.; (TOOL 2);"}, {"X-10000;;", "X-10000; (TOOL 2);"}},
+        // A direction given as an angle (",A") would need turning or
+        // reflecting; the shift leaves it as it is.
+        {turn(3, "90"), {"G01X0Y0", "X50.,A30."}, {}, kDirection},
+        {mirror(3, "0"), {"X50. ,A30."}, {}, kDirection},
+        {shift("5", "0", "0"), {"X50.,A30. (,A)"}, {"X55000,A30. (,A)"}},
         // A "," makes ",C" a chamfer and ",R" a corner radius: it stays.
         {turn(3, "90"), {"G01 X0 Y0", "G01 X50. ,C1.", "Y30.,R3."}, {"G17G01X0Y0", "G01Y-50000,C1.", "X30000,R3."}},
         {mirror(3, "0"), {"G01 X50. ,C1. F100", "Y30.,R3."}, {"G01X-50000,C1. F100", "Y30000,R3."}},

@@ -80,6 +80,10 @@ public:
         whole.plane = 0;
         unsigned named = modes_.take(whole);
         placed_.take(kind);
+        // A return to the machine, or a block that may not run, ends the
+        // runs of incremental moves along the axes it may move.
+        for (int a = 0; a < 3; ++a)
+            if (kind.optional || (kind.machine && (kind.axes >> a & 1))) runs_[a].reset();
         // A remark is carried unread: no word or plane code in it counts.
         const bool edited = EditWords(s, kind.body, kScaleBytes, line_, [&](std::size_t i, auto& before) -> long {
             const char c = s[i];
@@ -111,8 +115,15 @@ public:
             const Scaling how = scalingOf(c, kind, i > 0 && s[i - 1] == ',');
             if (how.kind == Scaling::kNone) return 0;
             if ((how.arc || cycleWord) && !equal_ && !modes_.need(kModeBit(M::kPlane) & ~named)) return -1;
+            // Along a run of incremental moves the rounding does not add up
+            // (a cycle's holes keep theirs, which K repeats); a position ends
+            // the run.
+            const bool axisWord = c >= 'X' && c <= 'Z' && !kind.machine && !kind.offsetData;
+            const bool incremental = modes_.distance() == 91 && !kind.setsPosition;
+            IncrementalRun* run = axisWord && incremental && !modes_.cycle() ? &runs_[c - 'X'] : nullptr;
+            if (axisWord && !incremental) runs_[c - 'X'].reset();
             sp.pos = static_cast<int>(i);
-            if (!writeWord(sp, how, before)) return -1;
+            if (!writeWord(sp, how, run, before)) return -1;
             if (c >= 'X' && c <= 'Z' && modes_.distance() == 90) placed_.moved(c - 'X');
             return sp.pos + 1;
         });
@@ -168,8 +179,9 @@ private:
 
     // Reads the word whose letter is at sp.pos and writes it scaled behind
     // what before() writes; false after a box.
+    // run: the axis's run of incremental moves the word continues, or none.
     template <class Before>
-    bool writeWord(strpoint& sp, const Scaling& how, Before& before) {
+    bool writeWord(strpoint& sp, const Scaling& how, IncrementalRun* run, Before& before) {
         const char c = sp.line[static_cast<std::size_t>(sp.pos)];
         const PlaneRule& rule = kPlaneRules[modes_.plane() - 17];
         // Tested before the value is read, so the plane's refusal comes first.
@@ -183,12 +195,12 @@ private:
         // In inches a value without a decimal point counts ten-thousandths.
         const double v = (inches_ && kind == 0 ? sp.value / 10000 : WordMillimetres(sp, kind)) * f;
         if (!micrometres_) {
-            PutMillimetres(before(), c, v);
+            PutMillimetres(before(), c, run ? static_cast<double>(run->next(v)) / 1000 : v);
             return true;
         }
         long um;
         if (!AdjustInRange(v, &um)) return false;
-        PutMicrometres(before(), c, um);
+        PutMicrometres(before(), c, run ? run->next(v) : um);
         return true;
     }
 
@@ -201,6 +213,7 @@ private:
     int units_ = 0;        // the unit code named so far (20, 21; only while converting)
     ProgramModes modes_;   // G17 at the start of the call
     PlacedAxes placed_;    // G92 at a place of the machine is not scaled
+    IncrementalRun runs_[3];  // incremental moves written since the last position
     std::string line_;     // the line written anew
 };
 

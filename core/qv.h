@@ -165,6 +165,27 @@ long Adjust(double v);
 // Adjust(v) into *um when it fits a signed 32-bit integer; otherwise reports
 // the value as out of range in a box and returns false.
 bool AdjustInRange(double v, long* um);
+// A run of incremental moves along one axis, written as whole micrometres
+// so that their rounding does not add up: each move is written as the
+// rounded sum of the exact moves so far, less what was written before, and
+// every point of the run stays within half a micrometre of the exact one.
+class IncrementalRun {
+public:
+    // The micrometres to write for the next move, exactly mm long.
+    long next(double mm) {
+        exact_ += mm;
+        const long total = Adjust(exact_);
+        const long um = total - written_;
+        written_ = total;
+        return um;
+    }
+    // The run ends: the next move starts from where the tool was put anew.
+    void reset() { *this = IncrementalRun(); }
+
+private:
+    double exact_ = 0;  // millimetres moved by the exact moves
+    long written_ = 0;  // micrometres moved by the written ones
+};
 // The one writer of a value: the letter and whole micrometres ("X%ld"), or
 // the letter and millimetres with three decimals, exactly as "X%.3f" writes them.
 void PutMicrometres(std::string& out, char letter, long um);

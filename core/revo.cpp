@@ -101,6 +101,7 @@ struct Modes {
     // coordinates, since its start or the tool was last left elsewhere.
     bool placed[3] = {false, false, false};
     std::optional<long> written[3];      // the output's last written micrometres, when known
+    IncrementalRun runs[3];              // displacements written since the last position
 };
 
 class Rotation : public LineRewriter {
@@ -212,6 +213,7 @@ private:
                 modes_.known[a] = false;
                 modes_.placed[a] = false;
                 modes_.written[a].reset();
+                modes_.runs[a].reset();
             }
     }
 
@@ -282,6 +284,8 @@ private:
         for (int a = kX; a <= kZ; ++a) {
             modes_.known[a] = before.known[a] && modes_.known[a] && modes_.position[a] == before.position[a];
             modes_.placed[a] = before.placed[a] && modes_.placed[a];
+            // Where the block may not have run, a run of displacements starts anew.
+            modes_.runs[a].reset();
             if (modes_.written[a] != before.written[a]) modes_.written[a].reset();
         }
         if ((before.motionPending && kind.motion >= 0 && kind.motion != motionBefore) ||
@@ -322,9 +326,13 @@ private:
         for (int a = kX; a <= kZ; ++a) {
             if (!absolute) {
                 // A displacement is never a repeat, and after one the output's
-                // position is no longer known to the micrometre.
+                // position is no longer known to the micrometre. Along a run
+                // of them the rounding does not add up (a cycle's holes keep
+                // theirs, which K repeats).
                 modes_.written[a].reset();
+                if (b.has(a) && !program_.cycle()) b.um[a] = modes_.runs[a].next(b.value[a]);
             } else if (b.has(a)) {
+                modes_.runs[a].reset();
                 const bool repeat = modes_.written[a] == b.um[a];
                 modes_.written[a] = b.um[a];
                 if (repeat && !keepRepeats) b.clear(a);

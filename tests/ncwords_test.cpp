@@ -452,4 +452,21 @@ TEST_F(NcWords, WhereTheToolStands) {
     });
 }
 
+// A run of incremental moves is written so that its rounding does not add
+// up: each point of the written path lies within half a micrometre of the
+// exact one (ten moves of 0.707 um make 7 um, not 10; of 1.4 um 14, not 10).
+TEST_F(NcWords, IncrementalRunsDoNotDrift) {
+    const std::vector<std::string> tenSteps = {"G91G01X.001", "X.001", "X.001", "X.001", "X.001",
+                                               "X.001",       "X.001", "X.001", "X.001", "X.001"};
+    check({
+        {turn(3, "45"), tenSteps,
+         {"G91G17G01X1Y-1", "X0Y0", "X1Y-1", "X1Y-1", "X1Y-1", "X0Y0", "X1Y-1", "X1Y-1", "X0Y0", "X1Y-1"}},
+        {scale(1.4, 1.4, 1.4), tenSteps,
+         {"G91G01X1", "X2", "X1", "X2", "X1", "X1", "X2", "X1", "X2", "X1"}},
+        {millimetres(), {"G91X.0005", "X.0005"}, {"G91X0.001", "X0.000"}},
+        // A position ends the run; so does a return to the machine.
+        {scale(1.5, 1.5, 1.5), {"G91X.001", "G90X1.", "G91X.001", "G28X0", "X.001"}, {"G91X2", "G90X1500", "G91X2", "G28X0", "X2"}},
+    });
+}
+
 }  // namespace

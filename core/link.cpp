@@ -92,10 +92,11 @@ EndRole endRole(const std::string& s) {
     if (word != kNone && pastGap(s, word) == s.size()) return EndRole::End;
     EndRole role = EndRole::None;
     for (std::size_t m = s.find('M'); m != kNone; m = s.find('M', m + 1)) {
-        if (inRemark(s, m)) continue;
         std::size_t end;
-        if (CodeAt(s, m, &end) == 99) return EndRole::Return;
-        if (pastEndWord(s, m) != kNone) role = EndRole::EndWithMore;
+        const bool returns = CodeAt(s, m, &end) == 99;
+        if ((!returns && pastEndWord(s, m) == kNone) || inRemark(s, m)) continue;
+        if (returns) return EndRole::Return;
+        role = EndRole::EndWithMore;
     }
     return role;
 }
@@ -126,7 +127,7 @@ bool axesAreNoPlace(const LineKind& k) { return k.dwell || k.offsetData || k.loc
 // (the reader refills storage that earlier lines have grown).
 class RecentLines {
 public:
-    static constexpr std::size_t kLines = 256;
+    static constexpr std::size_t kLines = 64;
 
     void clear() { kept_ = 0; }
     // The free slot: the next line is read into it.

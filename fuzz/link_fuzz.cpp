@@ -144,10 +144,10 @@ bool SetsPositionFirst(const std::vector<std::string>& lines) {
 }
 
 // Whether the retract lifts the tool behind a part's lines: not where the
-// last of the last 256 lines that names Z as a place or the tool length
+// last of the last 64 lines that names Z as a place or the tool length
 // offset is G28/G30/G53 with Z or G49.
 bool RetractLifts(const std::vector<std::string>& lines) {
-    const std::size_t from = lines.size() > 256 ? lines.size() - 256 : 0;
+    const std::size_t from = lines.size() > 64 ? lines.size() - 64 : 0;
     for (std::size_t i = lines.size(); i-- > from;) {
         const LineKind k = ClassifyLine(lines[i]);
         if (k.toolLength != 0) return k.toolLength != 49;

@@ -164,12 +164,12 @@ TEST_F(Link, NumberedProgramRunsEveryCopy) {
 
 // The retract goes up to the retract height; a part that already left its
 // tool higher or without its length offset ends where it is. What decides is
-// the last line of the part's last 256 that names Z as a place or the tool
+// the last line of the part's last 64 that names Z as a place or the tool
 // length offset.
 TEST_F(Link, RetractOnlyWhereItLifts) {
-    const std::string moves255 = [] {
+    const std::string moves63 = [] {
         std::string s;
-        for (int i = 0; i < 255; ++i) s += "G01X" + std::to_string(i) + ".\n";
+        for (int i = 0; i < 63; ++i) s += "G01X" + std::to_string(i) + ".\n";
         return s;
     }();
     const struct {
@@ -188,8 +188,8 @@ TEST_F(Link, RetractOnlyWhereItLifts) {
         {"offset data, local origin, dwell and G92 are no place", "G91G28Z0.\nG10L2P1Z-100.\nG52Z1.\nG04X1.\nG92Z0\n",
          false},
         {"Z and G49 in remarks", "G91G28Z0.\nG00X0 (Z UP)\nG00X1. ;G49 Z9.\n", false},
-        {"home in Z 256 lines back", "G91G28Z0.\n" + moves255, false},
-        {"home in Z 257 lines back", "G91G28Z0.\nX0\n" + moves255, true},
+        {"home in Z 64 lines back", "G91G28Z0.\n" + moves63, false},
+        {"home in Z 65 lines back", "G91G28Z0.\nX0\n" + moves63, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -38,12 +38,19 @@ int ReadBlock(strpoint& sp, NcBlock& b, const WordLetters& letters, bool distanc
     const auto& roles = RolesOf(letters);
     for (std::size_t i = letters.body; i < line.size(); ++i) {
         const unsigned role = RoleOf(roles, line[i]);
-        // Nothing inside a remark is a word.
-        if (role == kRemarkOpen) {
-            if (!AcceptRemark(line, i)) return -1;
-            i = RemarkEnd(line, i) - 1;
+        if (role < kCodeLetter) {
+            // Nothing inside a remark is a word.
+            if (role == kRemarkOpen) {
+                if (!AcceptRemark(line, i)) return -1;
+                i = RemarkEnd(line, i) - 1;
+            } else if (role == kOtherLetter && line[i] == 'A' && i > 0 && line[i - 1] == ',') {
+                // A direction given as an angle (Fanuc's direct drawing)
+                // would have to be turned or reflected with the block.
+                MBoxError(kErrDirectionAngle, "「,A」(角度)で方向を指令した行は、回転・対称ではできません。");
+                return -1;
+            }
+            continue;
         }
-        if (role < kCodeLetter) continue;
         sp.pos = static_cast<int>(i);
         const int kind = GetVal(&sp);
         if (kind < 0) return -1;

@@ -59,7 +59,9 @@ enum class Group { G, XYZ, IJK, R };
 // words that letters name. A value without a decimal point is in
 // micrometres, except a G number. distanceIsOther: G90 and G91 also join the
 // other G codes, in their place. 1, or -1 after a box (a value GetVal
-// refuses, or more other G codes than the block has room for).
+// refuses, more other G codes than the block has room for, a second block
+// behind ";", or a direction given as an angle, ",A", which the block's
+// transformation would have to turn or reflect).
 int ReadBlock(strpoint& sp, NcBlock& block, const WordLetters& letters, bool distanceIsOther);
 
 // Sets um of each present word; false after a box when one lies beyond the

@@ -145,20 +145,6 @@ bool CheckLine(const LineKind& k, const std::string& line, std::initializer_list
     return true;
 }
 
-bool AcceptDirection(const std::string& line, std::size_t from) {
-    // Most lines hold no "," at all.
-    if (line.find(',', from) == std::string::npos) return true;
-    for (std::size_t i = from; i + 1 < line.size(); ++i) {
-        if (line[i] == '(' || line[i] == ';') {
-            i = RemarkEnd(line, i) - 1;
-        } else if (line[i] == ',' && line[i + 1] == 'A') {
-            MBoxError(kErrDirectionAngle, "「,A」(角度)で方向を指令した行は、回転・対称ではできません。");
-            return false;
-        }
-    }
-    return true;
-}
-
 void RefuseAbsoluteCentres() {
     MBoxError(kErrAbsoluteCentres,
               "G90.1(円弧中心の絶対指令)のI、J、Kは変換できません。\n"

@@ -130,10 +130,6 @@ inline bool AcceptLine(const LineKind& k, const std::string& line, std::initiali
                        bool inches = false) {
     return ((k.units != 20 || inches) && k.frame == 0 && !k.macroCall) || CheckLine(k, line, frames, inches);
 }
-// Refuses a line that gives a move's direction as an angle (",A", Fanuc's
-// direct drawing), which the rotation and the mirror would have to turn or
-// reflect: the box, and false; true for any other line.
-bool AcceptDirection(const std::string& line, std::size_t from);
 // Refuses arc centres given as positions (G90.1), which the shift, the
 // rotation and the mirror do not move as positions: the box.
 void RefuseAbsoluteCentres();

@@ -128,7 +128,7 @@ public:
             return 0;
         }
         const LineKind kind = ClassifyLine(sp.line);
-        if (!AcceptLine(kind, sp.line, {16, 68, 681, 51, 511}) || !AcceptDirection(sp.line, kind.body)) return -1;
+        if (!AcceptLine(kind, sp.line, {16, 68, 681, 51, 511})) return -1;
         // A work offset selected, or the tool length offset changed, puts the
         // tool at other coordinates, in the input program and the written one.
         if (kind.workOffset) forget(kAllAxes);
@@ -144,7 +144,8 @@ public:
             return 0;
         }
         if (kind.localOrigin) return moveLocalOrigin(sp, kind, out);
-        const Modes before = modes_;
+        // What an optional block changes is weighed against the state before it.
+        const std::optional<Modes> before = kind.optional ? std::optional<Modes>(modes_) : std::nullopt;
         const int motionBefore = program_.motion(), planeBefore = program_.plane();
         const unsigned named = program_.take(kind);
         const WordLetters letters{kind.body, kind.dwell, program_.cycle()};
@@ -166,7 +167,7 @@ public:
         if (!turn(b, kind)) return -1;
         line_.clear();
         write(sp.line, letters, b, kind);
-        if (kind.optional && !afterOptional(before, kind, motionBefore, planeBefore)) return -1;
+        if (before && !afterOptional(*before, kind, motionBefore, planeBefore)) return -1;
         leave(sp.line, kind);
         out.write(line_);
         return 1;

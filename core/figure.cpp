@@ -80,10 +80,10 @@ public:
         whole.plane = 0;
         unsigned named = modes_.take(whole);
         placed_.take(kind);
-        // A return to the machine, or a block that may not run, ends the
-        // runs of incremental moves along the axes it may move.
+        // A return to the machine ends the runs of incremental moves along
+        // the axes it names.
         for (int a = 0; a < 3; ++a)
-            if (kind.optional || (kind.machine && (kind.axes >> a & 1))) runs_[a].reset();
+            if (kind.machine && (kind.axes >> a & 1)) runs_[a].reset();
         // A remark is carried unread: no word or plane code in it counts.
         const bool edited = EditWords(s, kind.body, kScaleBytes, line_, [&](std::size_t i, auto& before) -> long {
             const char c = s[i];
@@ -115,12 +115,14 @@ public:
             const Scaling how = scalingOf(c, kind, i > 0 && s[i - 1] == ',');
             if (how.kind == Scaling::kNone) return 0;
             if ((how.arc || cycleWord) && !equal_ && !modes_.need(kModeBit(M::kPlane) & ~named)) return -1;
-            // Along a run of incremental moves the rounding does not add up
-            // (a cycle's holes keep theirs, which K repeats); a position ends
-            // the run.
+            // Along a run of incremental moves the rounding does not add up;
+            // a cycle's holes (which K repeats) and an optional block, which
+            // may not run, keep their own and stay out of the run; a position
+            // ends the run.
             const bool axisWord = c >= 'X' && c <= 'Z' && !kind.machine && !kind.offsetData;
             const bool incremental = modes_.distance() == 91 && !kind.setsPosition;
-            IncrementalRun* run = axisWord && incremental && !modes_.cycle() ? &runs_[c - 'X'] : nullptr;
+            IncrementalRun* run =
+                axisWord && incremental && !modes_.cycle() && !kind.optional ? &runs_[c - 'X'] : nullptr;
             if (axisWord && !incremental) runs_[c - 'X'].reset();
             sp.pos = static_cast<int>(i);
             if (!writeWord(sp, how, run, before)) return -1;

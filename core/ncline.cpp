@@ -130,7 +130,7 @@ bool CheckLine(const LineKind& k, const std::string& line, std::initializer_list
     }
     if (k.frame != 0 && std::find(frames.begin(), frames.end(), k.frame) != frames.end()) {
         MBoxError(kErrFrameCommand,
-                  "極座標(G16)、座標回転(G68)、スケーリング(G51)、ミラー(G51.1)の指令がある"
+                  "極座標(G16)、座標回転(G68、G68.1～G68.4)、スケーリング(G51)、ミラー(G51.1)の指令がある"
                   "プログラムは、この変換ではできません。");
         return false;
     }

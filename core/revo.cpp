@@ -285,8 +285,6 @@ private:
         for (int a = kX; a <= kZ; ++a) {
             modes_.known[a] = before.known[a] && modes_.known[a] && modes_.position[a] == before.position[a];
             modes_.placed[a] = before.placed[a] && modes_.placed[a];
-            // Where the block may not have run, a run of displacements starts anew.
-            modes_.runs[a].reset();
             if (modes_.written[a] != before.written[a]) modes_.written[a].reset();
         }
         if ((before.motionPending && kind.motion >= 0 && kind.motion != motionBefore) ||
@@ -328,10 +326,11 @@ private:
             if (!absolute) {
                 // A displacement is never a repeat, and after one the output's
                 // position is no longer known to the micrometre. Along a run
-                // of them the rounding does not add up (a cycle's holes keep
-                // theirs, which K repeats).
+                // of them the rounding does not add up; a cycle's holes
+                // (which K repeats) and an optional block, which may not run,
+                // keep their own and stay out of the run.
                 modes_.written[a].reset();
-                if (b.has(a) && !program_.cycle()) b.um[a] = modes_.runs[a].next(b.value[a]);
+                if (b.has(a) && !program_.cycle() && !kind.optional) b.um[a] = modes_.runs[a].next(b.value[a]);
             } else if (b.has(a)) {
                 modes_.runs[a].reset();
                 const bool repeat = modes_.written[a] == b.um[a];

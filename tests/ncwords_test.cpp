@@ -77,7 +77,7 @@ const char kInch[] =
     "ERROR=61\nG20(インチ)のNCデータは変換できません。\n"
     "・「単位」の「25.4倍にする。」でミリメートルに変換してから使ってください。";
 const char kFrame[] =
-    "ERROR=62\n極座標(G16)、座標回転(G68)、スケーリング(G51)、ミラー(G51.1)の指令がある"
+    "ERROR=62\n極座標(G16)、座標回転(G68、G68.1～G68.4)、スケーリング(G51)、ミラー(G51.1)の指令がある"
     "プログラムは、この変換ではできません。";
 const char kNotRead[] = "ERROR=13\nこのNCデータは読み込みません。";
 const char kSecondBlock[] = "ERROR=68\n「;」の後ろに次のブロックがあります。\n・一行に一ブロックにしてください。";
@@ -464,6 +464,10 @@ TEST_F(NcWords, IncrementalRunsDoNotDrift) {
         {scale(1.4, 1.4, 1.4), tenSteps,
          {"G91G01X1", "X2", "X1", "X2", "X1", "X1", "X2", "X1", "X2", "X1"}},
         {millimetres(), {"G91X.0005", "X.0005"}, {"G91X0.001", "X0.000"}},
+        // An optional block, which may not run, keeps its own rounding and
+        // stays out of the run around it.
+        {turn(3, "45"), {"G91G01X.001", "/X.001", "X.001", "/X.001", "X.001"},
+         {"G91G17G01X1Y-1", "/X1Y-1", "X0Y0", "/X1Y-1", "X1Y-1"}},
         // A position ends the run; so does a return to the machine.
         {scale(1.5, 1.5, 1.5), {"G91X.001", "G90X1.", "G91X.001", "G28X0", "X.001"}, {"G91X2", "G90X1500", "G91X2", "G28X0", "X2"}},
     });

@@ -101,25 +101,7 @@ EndRole endRole(const std::string& s) {
     return role;
 }
 
-// The axes X, Y and Z that a line names outside its remarks, from byte from
-// on: bit 0 X, 1 Y, 2 Z.
-unsigned axesNamed(const std::string& s, std::size_t from) {
-    unsigned axes = 0;
-    for (std::size_t i = from; i < s.size(); ++i) {
-        if (s[i] == '(' || s[i] == ';')
-            i = RemarkEnd(s, i) - 1;
-        else if (s[i] >= 'X' && s[i] <= 'Z')
-            axes |= 1u << (s[i] - 'X');
-    }
-    return axes;
-}
-
-constexpr unsigned kZ = 1u << 2;
-
-// Whether a line's axis words are no place the tool goes to: a dwell's time,
-// offset data, a local origin's vector, the position a G92 gives the place
-// where the tool stands.
-bool axesAreNoPlace(const LineKind& k) { return k.dwell || k.offsetData || k.localOrigin || k.setsPosition; }
+constexpr unsigned kZ = 1u << 2;  // Z among the axes a line names
 
 // The last lines of a part as it is copied, in a ring of strings. Each line
 // is read straight into the ring's free slot and kept there by moving the
@@ -270,7 +252,7 @@ private:
             MBoxError(kErrLinkPositionSet, kBodyPositionSet);
             return false;
         }
-        if (!kind.machine && !axesAreNoPlace(kind) && axesNamed(line, kind.body) != 0) beforeFirstMove_ = false;
+        if (!kind.machine && !AxesAreNoPlace(kind) && AxesNamed(line, kind.body) != 0) beforeFirstMove_ = false;
         return true;
     }
 
@@ -284,7 +266,7 @@ private:
             const std::string& line = recent_.back(n);
             const LineKind kind = ClassifyLine(line);
             if (kind.toolLength != 0) return kind.toolLength != 49;
-            if (!axesAreNoPlace(kind) && (axesNamed(line, kind.body) & kZ) != 0) return !kind.machine;
+            if (!AxesAreNoPlace(kind) && (AxesNamed(line, kind.body) & kZ) != 0) return !kind.machine;
         }
         return true;
     }

@@ -76,14 +76,19 @@ LineKind ClassifyLine(const std::string& line) {
         if (code == 80 || (code >= 0 && code <= 3)) k.cycle = 0;
     }
     // The axes that such a line names.
-    if (k.machine || k.offsetData || k.localOrigin)
-        for (std::size_t i = k.body; i < line.size(); ++i) {
-            if (line[i] == '(' || line[i] == ';')
-                i = RemarkEnd(line, i) - 1;
-            else if (line[i] >= 'X' && line[i] <= 'Z')
-                k.axes |= 1u << (line[i] - 'X');
-        }
+    if (k.machine || k.offsetData || k.localOrigin) k.axes = AxesNamed(line, k.body);
     return k;
+}
+
+unsigned AxesNamed(const std::string& line, std::size_t from) {
+    unsigned axes = 0;
+    for (std::size_t i = from; i < line.size(); ++i) {
+        if (line[i] == '(' || line[i] == ';')
+            i = RemarkEnd(line, i) - 1;
+        else if (line[i] >= 'X' && line[i] <= 'Z')
+            axes |= 1u << (line[i] - 'X');
+    }
+    return axes;
 }
 
 void ProgramModes::set(Mode m, int value, bool optional) {

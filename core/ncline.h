@@ -51,6 +51,15 @@ int CodeAt(const std::string& line, std::size_t at, std::size_t* end);
 // nothing else and refuses nothing.
 LineKind ClassifyLine(const std::string& line);
 
+// The axes X, Y and Z that a line names outside its remarks, from byte from
+// on: bit 0 X, 1 Y, 2 Z.
+unsigned AxesNamed(const std::string& line, std::size_t from);
+
+// Whether a line's axis words name no place the tool goes to: a dwell's
+// time, offset data, a local origin's vector, the coordinates G92 gives the
+// place where the tool stands.
+inline bool AxesAreNoPlace(const LineKind& k) { return k.dwell || k.offsetData || k.localOrigin || k.setsPosition; }
+
 // The drilling axis of a plane (17: Z, 18: Y, 19: X), 0 to 2.
 inline int DrillingAxis(int plane) { return plane == 18 ? 1 : plane == 19 ? 0 : 2; }
 
@@ -97,7 +106,7 @@ public:
     void take(const LineKind& k) {
         if (k.machine) bits_ &= ~k.axes;
         setsPosition_ = k.setsPosition;
-        places_ = !k.setsPosition && !k.localOrigin && !k.machine && !k.offsetData && !k.dwell;
+        places_ = !k.machine && !AxesAreNoPlace(k);
     }
     // An absolute position of the axis on the line taken.
     void moved(int axis) {

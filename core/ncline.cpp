@@ -10,6 +10,13 @@ namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+// Whether blanks stand at index at and a number follows them.
+bool spacedNumberAt(const std::string& line, std::size_t at) {
+    std::size_t i = at;
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+    return i > at && i < line.size() && (IsDigit(line[i]) || line[i] == '.');
+}
+
 bool IsDrillingCycle(int code) { return code == 73 || code == 74 || code == 76 || (code >= 81 && code <= 89); }
 
 }  // namespace
@@ -48,12 +55,14 @@ LineKind ClassifyLine(const std::string& line) {
             continue;
         }
         const int code = CodeAt(line, g, &i);
+        if (i == g + 1) k.spacedCode = k.spacedCode || spacedNumberAt(line, i);
         auto fraction = [&](const char* text) { return code < 0 && line.compare(g + 1, std::strlen(text), text) == 0; };
         if (fraction("90.1") || fraction("91.1")) k.arcCentres = line[g + 2] == '0';
         if (code == 4) k.dwell = true;
         if (code == 28 || code == 30 || code == 53) k.machine = true;
-        // G43.1 sets the tool length offset to its Z, a length.
-        if (code == 10 || fraction("43.1")) k.offsetData = true;
+        // G43.1 sets the tool length offset to its Z, a length; G92.1 clears
+        // the coordinates' shift along the axes it names (their words are 0).
+        if (code == 10 || fraction("43.1") || fraction("92.1")) k.offsetData = true;
         if (code == 52) k.localOrigin = true;
         if (code == 90 || code == 91) k.distance = code;
         if (code == 20 || code == 21) k.units = code;
@@ -61,11 +70,13 @@ LineKind ClassifyLine(const std::string& line) {
         if (fraction("51.1")) k.frame = 511;
         if (fraction("68.")) k.frame = 681;
         if (code == 43 || code == 44 || code == 49 || fraction("43.1")) k.toolLength = code < 0 ? 43 : code;
-        // G54.1 P1 and the like, and G59.1 to G59.3, select work coordinates as G54 to G59 do.
-        if ((code >= 54 && code <= 59) || fraction("54.") || fraction("59.")) k.workOffset = true;
+        // G54.1 P1 and the like, G59.1 to G59.3 and G154 P1 select work
+        // coordinates as G54 to G59 do.
+        if ((code >= 54 && code <= 59) || code == 154 || fraction("54.") || fraction("59.")) k.workOffset = true;
         if (code == 92) k.setsPosition = true;
         if (code == 65 || code == 66 || fraction("66.")) k.macroCall = true;
         if (fraction("05.1") || fraction("5.1")) k.conditionLevel = true;
+        if (code == 31 || fraction("31.")) k.skip = true;
         if (code >= 17 && code <= 19) k.plane = code;
         if (code >= 0 && code <= 3) k.motion = code;
         // A motion code ends a drilling cycle as G80 does.
@@ -76,7 +87,7 @@ LineKind ClassifyLine(const std::string& line) {
         if (code == 80 || (code >= 0 && code <= 3)) k.cycle = 0;
     }
     // The axes that such a line names.
-    if (k.machine || k.offsetData || k.localOrigin) k.axes = AxesNamed(line, k.body);
+    if (k.machine || k.offsetData || k.localOrigin || k.skip) k.axes = AxesNamed(line, k.body);
     return k;
 }
 
@@ -139,6 +150,10 @@ bool CheckLine(const LineKind& k, const std::string& line, std::initializer_list
                   "プログラムは、この変換ではできません。");
         return false;
     }
+    if (k.spacedCode) {
+        MBoxError(kErrUnreadable, kBodyUnreadable);
+        return false;
+    }
     for (std::size_t i = k.body; k.macroCall && i < line.size(); ++i) {
         if (line[i] == '(' || line[i] == ';') {
             i = RemarkEnd(line, i) - 1;
@@ -148,6 +163,13 @@ bool CheckLine(const LineKind& k, const std::string& line, std::initializer_list
         }
     }
     return true;
+}
+
+void RefuseUnplacedIncrement() {
+    MBoxError(kErrUnplacedIncrement,
+              "位置決めの前のG91の移動には、ピッチ・原点・オフセットが効かないため、変換できません。\n"
+              "・プログラムの最初と、G28/G30/G53などで機械の位置に戻した後は、"
+              "G90で位置決めしてからG91で移動して下さい。");
 }
 
 void RefuseAbsoluteCentres() {

@@ -17,9 +17,9 @@ struct LineKind {
     std::size_t body = 0;   // first byte behind "/" and its skip level (0 without)
     bool dwell = false;     // G04: X, U and P are a time; no axis moves
     bool machine = false;   // G28, G30, G53: the axis words name home or machine positions
-    bool offsetData = false;   // G10, G43.1: the axis words are offsets set for later, no place
+    bool offsetData = false;   // G10, G43.1, G92.1: the axis words are offsets set or cleared, no place
     bool localOrigin = false;  // G52: the axis words move the local origin, a vector
-    unsigned axes = 0;      // of such a line: bit a set where it names axis a (X 0, Y 1, Z 2)
+    unsigned axes = 0;      // of such a line, and of a skip (below): bit a set where it names axis a (X 0, Y 1, Z 2)
     int distance = 0;       // the last of G90, G91 on the line; 0 for none
     int plane = 0;          // the last of G17, G18, G19; 0 for none
     int motion = -1;        // the last of G00 to G03; -1 for none
@@ -38,6 +38,8 @@ struct LineKind {
     bool setsPosition = false;   // G92: the named axes take the given values where the tool stands
     bool macroCall = false;      // G65, G66: the words are a macro's arguments
     bool conditionLevel = false;  // G05.1: R is a level of the machining condition, no length
+    bool skip = false;      // G31 (and G31.1 to G31.4): the move ends where the probe touches
+    bool spacedCode = false;  // a G written with blanks before its number (G 91), which not every reader takes
 };
 
 // The whole number of the code (G or M) whose letter stands at index at: -1
@@ -114,7 +116,11 @@ public:
     }
     // Whether the axis's word on the line taken is a G92 word that names a
     // place of the machine, to be left as written.
-    bool keeps(int axis) const { return setsPosition_ && !(bits_ >> axis & 1); }
+    bool keeps(int axis) const { return setsPosition_ && !placed(axis); }
+    // Whether the program has moved the tool along the axis to a place of
+    // its work coordinates: only then does an incremental move start from a
+    // place that the transformation has moved.
+    bool placed(int axis) const { return bits_ >> axis & 1; }
 
 private:
     unsigned bits_ = 0;
@@ -131,17 +137,26 @@ bool RefuseOptionalMode();
 //   inch;
 // - a coordinate frame command (LineKind::frame) among those given;
 // - a macro call (G65, G66) that passes X, Y, Z, I, J, K or R: what they are
-//   to the macro (a place, a width, a radius, a count) only the macro says.
+//   to the macro (a place, a width, a radius, a count) only the macro says;
+// - a G code written with blanks before its number (G 91): a reader that
+//   looks for the code's bytes in a row would take the line in another mode.
 // Most lines are none of these, which the kind tells without a call;
 // CheckLine looks at the others.
 bool CheckLine(const LineKind& k, const std::string& line, std::initializer_list<int> frames, bool inches);
 inline bool AcceptLine(const LineKind& k, const std::string& line, std::initializer_list<int> frames,
                        bool inches = false) {
-    return ((k.units != 20 || inches) && k.frame == 0 && !k.macroCall) || CheckLine(k, line, frames, inches);
+    return ((k.units != 20 || inches) && k.frame == 0 && !k.macroCall && !k.spacedCode) ||
+           CheckLine(k, line, frames, inches);
 }
 // Refuses arc centres given as positions (G90.1), which the shift, the
 // rotation and the mirror do not move as positions: the box.
 void RefuseAbsoluteCentres();
+// Refuses an incremental move along an axis that the transformation moves,
+// where the program has not yet put the tool at a place of its work
+// coordinates along it (at its start, after a return to the machine): the
+// move starts where the tool stands, untransformed, so the pitch, origin or
+// offset would not reach it and the program would run where it was: the box.
+void RefuseUnplacedIncrement();
 
 inline constexpr unsigned kModeBit(ProgramModes::Mode m) { return 1u << m; }
 inline constexpr unsigned kAllModes = (1u << ProgramModes::kModes) - 1;

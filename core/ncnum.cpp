@@ -55,7 +55,7 @@ int GetVal(strpoint* sp) {
     // No more than the usual form, with a digit (not X-, X.): any other is no
     // number a controller reads alike.
     if (end != usual || digitCount == 0) {
-        MBoxError(13, "このNCデータは読み込みません。");
+        MBoxError(kErrUnreadable, kBodyUnreadable);
         return -1;
     }
     double v = 0;

@@ -91,6 +91,9 @@ public:
             if (modes_.distance() == 90 || kind.setsPosition) {
                 v += pitch_[axis];
                 if (c != 'R') placed_.moved(axis);
+            } else if (c != 'R' && v != 0 && pitch_[axis] != 0 && !placed_.placed(axis)) {
+                RefuseUnplacedIncrement();
+                return -1;
             }
             long um;
             if (!AdjustInRange(v, &um)) return -1;

@@ -68,6 +68,12 @@ inline constexpr int kErrJumpInCopy = 65;
 inline constexpr int kErrSecondBlock = 68;
 inline constexpr int kErrMixedUnits = 69;
 inline constexpr int kErrDirectionAngle = 70;
+// An incremental move along an axis whose place the program has not yet
+// named: the pitch, origin or offset cannot reach it (below).
+inline constexpr int kErrUnplacedIncrement = 71;
+// A value or code that no controller reads alike.
+inline constexpr int kErrUnreadable = 13;
+inline constexpr char kBodyUnreadable[] = "このNCデータは読み込みません。";
 
 // Make the five main controls insensitive / sensitive again, in the fixed order
 // menu bar, tab form, path field, "開く", "コピー時".

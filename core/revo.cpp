@@ -20,7 +20,7 @@ constexpr unsigned kAllAxes = 1u << kX | 1u << kY | 1u << kZ;
 // What a line's M codes do to the place of the tool: M06 changes the tool at
 // its change position; M98, M99, M02 and M30 leave it where no word of this
 // program says (a subprogram, the end of a program that another may follow
-// in the file).
+// in the file; M198 a subprogram from an external device).
 struct ToolMoves {
     bool change = false, elsewhere = false;
 };
@@ -36,7 +36,7 @@ ToolMoves MCodesOf(const std::string& line, std::size_t from) {
             std::size_t end;
             const int code = CodeAt(line, i, &end);
             t.change = t.change || code == 6;
-            t.elsewhere = t.elsewhere || code == 98 || code == 99 || code == 2 || code == 30;
+            t.elsewhere = t.elsewhere || code == 98 || code == 198 || code == 99 || code == 2 || code == 30;
         }
     }
     return t;
@@ -98,7 +98,8 @@ struct Modes {
     // program names the axis, where the tool stands wherever it was left.
     bool known[3] = {false, false, false};
     // The program has moved the tool along the axis to a place of its work
-    // coordinates, since its start or the tool was last left elsewhere.
+    // coordinates, since its start or the machine last put it at one of its
+    // own (a return to the machine, the tool change position).
     bool placed[3] = {false, false, false};
     std::optional<long> written[3];      // the output's last written micrometres, when known
     IncrementalRun runs[3];              // displacements written since the last position
@@ -131,15 +132,18 @@ public:
         if (!AcceptLine(kind, sp.line, {16, 68, 681, 51, 511})) return -1;
         // A work offset selected, or the tool length offset changed, puts the
         // tool at other coordinates, in the input program and the written one.
-        if (kind.workOffset) forget(kAllAxes);
-        if (kind.toolLength) forget(1u << kZ);
+        if (kind.workOffset) lose(kAllAxes);
+        if (kind.toolLength) lose(1u << kZ);
         // A move referred to the machine and offset data (G10) are copied as
         // written; where the axes they name then stand in work coordinates
         // is not known.
         if (kind.machine || kind.offsetData) {
             program_.take(kind);
             waitCodes(kind);
-            forget(kind.axes);
+            if (kind.machine)
+                forget(kind.axes);
+            else
+                lose(kind.axes);
             out.write(sp.line);
             return 0;
         }
@@ -169,6 +173,14 @@ public:
         write(sp.line, letters, b, kind);
         if (before && !afterOptional(*before, kind, motionBefore, planeBefore)) return -1;
         leave(sp.line, kind);
+        // A skip (G31) ends where the probe touches: the tool stands where
+        // the written program moved it, but the axes it names at coordinates
+        // no word names, and the written ones along all it moved (both of
+        // the turned pair where it moved along either).
+        if (kind.skip) {
+            lose(kind.axes);
+            loseWritten(pairOf(kind.axes));
+        }
         out.write(line_);
         return 1;
     }
@@ -206,16 +218,39 @@ private:
         if (kind.plane) modes_.planePending = true;
     }
 
-    // The places of these axes (bits) are no longer known, in the input
-    // program nor in the written one.
-    void forget(unsigned axes) {
+    // The coordinates of these axes (bits) are no longer known, in the
+    // input program nor in the written one; the tool still stands where the
+    // written program put it, on the turned path (a work offset or a local
+    // origin changes its coordinates, not its place; a subprogram of the
+    // program is turned alike).
+    void lose(unsigned axes) {
+        for (int a = kX; a <= kZ; ++a)
+            if (axes >> a & 1) modes_.known[a] = false;
+        loseWritten(axes);
+    }
+    // The written program's coordinates of these axes are no longer known.
+    void loseWritten(unsigned axes) {
         for (int a = kX; a <= kZ; ++a)
             if (axes >> a & 1) {
-                modes_.known[a] = false;
-                modes_.placed[a] = false;
                 modes_.written[a].reset();
                 modes_.runs[a].reset();
             }
+    }
+    // As lose, and the tool no longer stands at a place of the work
+    // coordinates along them: the machine put it at one of its own (a
+    // return to the machine, the tool change position).
+    void forget(unsigned axes) {
+        lose(axes);
+        for (int a = kX; a <= kZ; ++a)
+            if (axes >> a & 1) modes_.placed[a] = false;
+    }
+
+    // The axes (bits) with, where they hold either axis of the turned pair,
+    // both: a move along either goes along both when written.
+    unsigned pairOf(unsigned axes) const {
+        if (!axis_) return axes;
+        const unsigned pair = 1u << axis_->first | 1u << axis_->second;
+        return axes & pair ? axes | pair : axes;
     }
 
     // Where the tool stands after the line's M codes and macro call. A tool
@@ -226,10 +261,10 @@ private:
     void leave(const std::string& line, const LineKind& kind) {
         const ToolMoves m = MCodesOf(line, kind.body);
         if (m.change) {
-            forget(1u << kZ);
+            forget(1u << kZ);  // the tool change position is a place of the machine
             for (auto& w : modes_.written) w.reset();
         }
-        if (m.elsewhere || kind.macroCall) forget(kAllAxes);
+        if (m.elsewhere || kind.macroCall) lose(kAllAxes);
     }
 
     // G52 moves the origin of the local coordinates by a vector, which is
@@ -249,7 +284,7 @@ private:
         }
         if (axis_) turnPair(b, axis_->first, axis_->second, false);
         if (!AdjustBlock(b)) return -1;
-        forget(kAllAxes);
+        lose(kAllAxes);
         line_.clear();
         WriteBlock(sp.line, letters, line_, [&](Group g) {
             if (g == Group::G)
@@ -307,6 +342,19 @@ private:
         // is turned about the origin in the coordinates they set.
         const bool keepPositions =
             kind.setsPosition && axis_ && !modes_.placed[axis_->first] && !modes_.placed[axis_->second];
+        if (axis_ && (b.has(axis_->first) || b.has(axis_->second))) {
+            const Word first = axis_->first, second = axis_->second;
+            // A displacement turned about where the tool stands reaches the
+            // turned path only from a place the written program turned.
+            const bool moves = (b.has(first) && b.value[first] != 0) || (b.has(second) && b.value[second] != 0);
+            if (!absolute && moves && !(modes_.placed[first] && modes_.placed[second])) {
+                RefuseUnplacedIncrement();
+                return false;
+            }
+            // A position written turned puts the tool on the turned path
+            // along both axes of the pair, the one filled in as well.
+            if (absolute && !kind.setsPosition) modes_.placed[first] = modes_.placed[second] = true;
+        }
         if (axis_) {
             if (!keepPositions && !turnPair(b, axis_->first, axis_->second, absolute)) return false;
             turnPair(b, axis_->centreFirst, axis_->centreSecond, false);
@@ -355,7 +403,7 @@ private:
         if (absolute && !(b.has(first) && b.has(second)) && !modes_.known[b.has(first) ? second : first]) {
             MBoxError(kErrUnknownPosition,
                       "位置が分からない軸を補えないため、回転できません。\n"
-                      "・プログラムの最初の移動と、G28/G30/G53/G10/G52、ワーク座標系(G54～G59)、"
+                      "・プログラムの最初の移動と、G28/G30/G53/G10/G52、スキップ(G31)、ワーク座標系(G54～G59)、"
                       "工具長補正(G43/G44/G49)、工具交換(M06)、サブプログラム(M98/M99)、"
                       "ブロックスキップ(/)の行の後は、回転面の二軸を両方指令してください。");
             return false;

@@ -52,6 +52,12 @@ public:
         const WordLetters letters{kind.body, kind.dwell, program_.cycle()};
         NcBlock b;
         if (ReadBlock(sp, b, letters, false) < 0) return -1;
+        // A line without words or G codes has nothing to reflect: it is
+        // copied as it stands (a ":" program number, lower-case text).
+        if (!b.hasWords() && b.otherCount == 0 && b.motion < 0 && b.plane < 0 && b.distance < 0) {
+            file.write(sp.line);
+            return 1;
+        }
         if (b.hasWords() && !program_.need(kAllModes & ~named)) return -1;
         if (b.hasCentres() && program_.absoluteCentres()) {
             RefuseAbsoluteCentres();
@@ -72,6 +78,10 @@ public:
                 // Displacements, and the local origin's vector (G52), turn
                 // round without the plane's offset.
                 double& v = b.value[w];
+                if (w != kR && !absolute && !kind.localOrigin && v != 0 && !placed_.placed(w)) {
+                    RefuseUnplacedIncrement();
+                    return -1;
+                }
                 v = !absolute || kind.localOrigin ? -v : -v + 2 * offset_;
             }
             if (b.has(plane_->centre)) b.value[plane_->centre] = -b.value[plane_->centre];

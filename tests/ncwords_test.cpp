@@ -69,7 +69,7 @@ const char kSkipMode[] =
     "後の行を正しく変換できません。";
 const char kUnknownPosition[] =
     "ERROR=57\n位置が分からない軸を補えないため、回転できません。\n"
-    "・プログラムの最初の移動と、G28/G30/G53/G10/G52、ワーク座標系(G54～G59)、工具長補正(G43/G44/G49)、"
+    "・プログラムの最初の移動と、G28/G30/G53/G10/G52、スキップ(G31)、ワーク座標系(G54～G59)、工具長補正(G43/G44/G49)、"
     "工具交換(M06)、サブプログラム(M98/M99)、ブロックスキップ(/)の行の後は、回転面の二軸を両方指令してください。";
 const char kLocalOriginPair[] = "ERROR=60\nG52(ローカル座標系)の行は、回転面の二軸を両方指令してください。";
 const char kCycleAxis[] = "ERROR=58\n固定サイクル(G73～G89)は穴あけ軸(G17ではZ)のまわりにしか回転できません。";
@@ -84,6 +84,9 @@ const char kSecondBlock[] = "ERROR=68\n「;」の後ろに次のブロックが�
 const char kMixedUnits[] = "ERROR=69\nG20(インチ)とG21(ミリメートル)の両方があるプログラムは変換できません。";
 const char kDirection[] = "ERROR=70\n「,A」(角度)で方向を指令した行は、回転・対称ではできません。";
 const char kMacroCall[] = "ERROR=63\nマクロ呼出し(G65/G66)の引数X、Y、Z、I、J、K、Rは変換できません。";
+const char kUnplaced[] =
+    "ERROR=71\n位置決めの前のG91の移動には、ピッチ・原点・オフセットが効かないため、変換できません。\n"
+    "・プログラムの最初と、G28/G30/G53などで機械の位置に戻した後は、G90で位置決めしてからG91で移動して下さい。";
 const char kAbsoluteCentres[] =
     "ERROR=59\nG90.1(円弧中心の絶対指令)のI、J、Kは変換できません。\n"
     "・G91.1で円弧中心を始点からの増分で指令してください。";
@@ -143,9 +146,9 @@ TEST_F(NcWords, BlockSkip) {
         {turn(3, "90"), {"G00X0Y0", "/G00Y10.", "X5."}, {}, kUnknownPosition},
         // Modes: the same in force either way, or refused where a later line
         // depends on them.
-        {shift("10", "0", "0"), {"/G91X1.", "G90X1."}, {"/G91X1000", "G90X11000"}},
+        {shift("10", "0", "0"), {"G90X0", "/G91X1.", "G90X1."}, {"G90X10000", "/G91X1000", "G90X11000"}},
         {shift("10", "0", "0"), {"/G90X1.", "X1."}, {"/G90X11000", "X11000"}},
-        {shift("10", "0", "0"), {"/G91X1.", "X1."}, {}, kSkipMode},
+        {shift("10", "0", "0"), {"G90X0", "/G91X1.", "X1."}, {}, kSkipMode},
         {turn(3, "90"), {"G00X0Y0", "/G91", "X1.Y0"}, {}, kSkipMode},
         {mirror(3, "0"), {"G17G02X10.Y0I5.J0", "/G19", "Y10.Z0J5.K0"}, {}, kSkipMode},
         {scale(2, 2, 1), {"/G18", "G02X1.Y1.I1."}, {}, kSkipMode},
@@ -191,11 +194,11 @@ TEST_F(NcWords, Dwell) {
 // the axes they moved stand.
 TEST_F(NcWords, MachineReferencedMoves) {
     check({
-        {shift("10", "0", "5"), {"G28 X0 Y0", "G91G28Z0.", "G53 X-100. Z0", "G30 P2 Z0.", "X1.", "G90X1."},
-         {"G28 X0 Y0", "G91G28Z0.", "G53 X-100. Z0", "G30 P2 Z0.", "X1000", "G90X11000"}},
+        {shift("10", "0", "5"), {"G28 X0 Y0", "G91G28Z0.", "G53 X-100. Z0", "G30 P2 Z0.", "G90X1.", "G91X1."},
+         {"G28 X0 Y0", "G91G28Z0.", "G53 X-100. Z0", "G30 P2 Z0.", "G90X11000", "G91X1000"}},
         {millimetres(), {"G28X0Y0", "G53Z-10.", "X1000"}, {"G28X0Y0", "G53Z-10.", "X1.000"}},
         {scale(2, 2, 2), {"G53Z-10."}, {"G53Z-10."}},
-        {mirror(1, "5"), {"G28Z100.", "G91G28Z0.", "Z1."}, {"G28Z100.", "G91G28Z0.", "Z-1000"}},
+        {mirror(1, "5"), {"G28Z100.", "G91G28Z0.", "G90Z1.", "G91Z1."}, {"G28Z100.", "G91G28Z0.", "G90Z9000", "G91Z-1000"}},
         // Its arc code stays as written; the arc after it is turned back.
         {mirror(1, "0"), {"G18G02X5.Z1.I1.", "G02X5.G28Y0", "X7.Z2.I1."},
          {"G18G03X5000Z-1000I1000", "G02X5.G28Y0", "G03X7000Z-2000I1000"}},
@@ -300,7 +303,7 @@ TEST_F(NcWords, DrillingCycles) {
          {"G81X5000Y5000Z5000R12000", "X10000", "G80", "G02X1000Y0R1."}},
         {shift("0", "0", "10"), {"G99G83X1.Y1.Z-10.R1.Q2.K3P500", "G00X0R1."},
          {"G99G83X1000Y1000Z0R11000Q2.K3P500", "G00X0R1."}},
-        {shift("0", "0", "10"), {"G91G81X1.Z-5.R-2."}, {"G91G81X1000Z-5000R-2000"}},
+        {shift("0", "0", "10"), {"G90Z10.", "G91G81X1.Z-5.R-2."}, {"G90Z20000", "G91G81X1000Z-5000R-2000"}},
         {shift("0", "7", "10"), {"G18G81X1.Z1.Y-5.R2."}, {"G18G81X1000Z11000Y2000R9000"}},
         {scale(2, 1, 3), {"G81X1.Y1.Z-1.R1.K2", "G80"}, {"G81X2000Y1000Z-3000R3000K2", "G80"}},
         {scale(1, 1, -2), {"G83X1.Y1.Z-5.R1.Q2."}, {"G83X1000Y1000Z10000R-2000Q4000"}},
@@ -309,7 +312,7 @@ TEST_F(NcWords, DrillingCycles) {
         {scale(2, 1, 1), {"G81X1.Y1.Z-1.R1.", "G80", "G02X1.Y1.R1."}, {},
          "ERROR=42\nG17場合はXとYの倍率を同じにしてください。"},
         {mirror(1, "5"), {"G81X1.Y1.Z-5.R2.K3", "X2.", "G80"}, {"G81X1000Y1000Z15000R8000K3", "X2000", "G80"}},
-        {mirror(1, "0"), {"G91G81X1.Z-5.R-2."}, {"G91G81X1000Z5000R2000"}},
+        {mirror(1, "0"), {"G90Z10.", "G91G81X1.Z-5.R-2."}, {"G90Z-10000", "G91G81X1000Z5000R2000"}},
         {mirror(3, "0"), {"G81X1.Y1.Z-5.R2.K3"}, {"G81X-1000Y1000Z-5000R2000K3"}},
         // Every hole is drilled: no word of a cycle is dropped as a repeat,
         // and K0 (no hole here) stays.
@@ -434,6 +437,10 @@ TEST_F(NcWords, WhereTheToolStands) {
         {turn(3, "90"), {"G00 X10."}, {}, kUnknownPosition},
         {turn(1, "90"), {"G00 X0 Y0 Z10.", "T1 M06", "Y5."}, {}, kUnknownPosition},
         {turn(3, "90"), {"G00 X0 Y0", "M30", "O10", "X5."}, {}, kUnknownPosition},
+        {turn(3, "90"), {"G00 X20. Y20.", "M198 P1000", "X40."}, {}, kUnknownPosition},
+        {turn(3, "90"), {"G00 X20. Y20.", "G154 P5", "X40."}, {}, kUnknownPosition},
+        {turn(3, "90"), {"G00 X20. Y20.", "G92.1 X0 Y0", "X40."}, {}, kUnknownPosition},
+        {shift("10", "0", "0"), {"G00 X20.", "G92.1 X0"}, {"G00 X30000", "G92.1 X0"}},
         // G92 first names the start; after moves it is a place turned with them.
         {turn(3, "90"), {"G92 X10. Y0 Z100.", "G00 X20. Y0", "G92 X20. Y0"},
          {"G92G17X10000Y0Z100000", "G00X0Y-20000", "G92X0Y-20000"}},
@@ -452,22 +459,77 @@ TEST_F(NcWords, WhereTheToolStands) {
     });
 }
 
+// An incremental move starts where the tool stands. Before the program has
+// put it at a place of its work coordinates along the axis (at its start,
+// after a return to the machine, after G92 at such a place) that is no
+// place the transformation moved, so a shift, turn or reflection of the
+// axis cannot reach the moves: refused, where it would change them.
+TEST_F(NcWords, IncrementalMovesBeforeAPosition) {
+    check({
+        // A nest written all in G91, as some cutting machines' posts do.
+        {shift("100", "0", "0"), {"G91", "G00X100.Y100.", "G01X10."}, {}, kUnplaced},
+        {shift("100", "0", "0"), {"G92X0Y0", "G91G00X100.Y100."}, {}, kUnplaced},
+        {shift("100", "0", "0"), {"G00X0Y0", "G91G28X0", "G91X5."}, {}, kUnplaced},
+        {turn(3, "90"), {"G91G00X100.Y0"}, {}, kUnplaced},
+        {turn(3, "90"), {"G92X0Y0", "G91G00X100.Y0"}, {}, kUnplaced},
+        {turn(1, "90"), {"G00X0Y0Z10.", "T1M06", "G91Z-5."}, {}, kUnplaced},
+        {mirror(3, "610."), {"G91G00X100.Y100."}, {}, kUnplaced},
+        // Where the transformation leaves the axis, or the move is none, or
+        // the program has placed the tool, the moves are written.
+        {shift("0", "10", "0"), {"G91G00X100.", "Y0", "G90Y5.", "G91Y1."}, {"G91G00X100000", "Y0", "G90Y15000", "G91Y1000"}},
+        {turn(3, "90"), {"G91G00Z-5.", "G90X0Y0", "G91X1."}, {"G91G17G00Z-5000", "G90X0Y0", "G91X0Y-1000"}},
+        {turn(3, "90"), {"G00X10.Y0", "G55", "M98P10", "G91X1."}, {"G17G00X0Y-10000", "G55", "M98P10", "G91X0Y-1000"}},
+        {turn(3, "90"), {"G00X10.Y0", "G52X5.Y0", "G91X1."}, {"G17G00X0Y-10000", "G52X0Y-5000", "G91X0Y-1000"}},
+        {mirror(3, "5"), {"G91G00Y1.", "G90X1.", "G91X1."}, {"G91G00Y1000", "G90X9000", "G91X-1000"}},
+        {scale(2, 2, 2), {"G91G00X1."}, {"G91G00X2000"}},
+    });
+}
+
+// A skip (G31) stops where the probe touches: the rotation fills and drops
+// nothing of the axes it moved until the program names them again, while
+// moves from the touched place turn as displacements.
+TEST_F(NcWords, SkipMoves) {
+    check({
+        {turn(3, "90"), {"G00X0Y0Z5.", "G31X30.F200", "G00Y20."}, {}, kUnknownPosition},
+        {turn(3, "90"), {"G00X0Y0Z5.", "G31X30.F200", "G91G00X-1.", "G90G31X30.F200", "G01X30.Y0"},
+         {"G17G00X0Y0Z5000", "G31Y-30000F200", "G91G00X0Y1000", "G90G31X0Y-30000F200", "G01X0Y-30000"}},
+        {turn(3, "90"), {"G00X0Y0Z5.", "G31.1Z-5.", "G00X10.Y20.Z-5."}, {"G17G00X0Y0Z5000", "G31.1Z-5000", "G00X20000Y-10000Z-5000"}},
+    });
+}
+
+// A G code written with a blank before its number is refused by every
+// transformation: read as written it names no code, so a line in G91 would be
+// taken as absolute.
+TEST_F(NcWords, SpacedCodes) {
+    check({
+        {shift("10", "20", "0"), {"G90X10.Y20.", "G 91 G01 X5. Y5."}, {}, kNotRead},
+        {scale(2, 2, 2), {"G\t90 X1."}, {}, kNotRead},
+        {turn(3, "90"), {"G 91 X1."}, {}, kNotRead},
+        // Macro statements hold G in their operators and jumps.
+        {shift("10", "0", "0"), {"G90X1.", "IF [#1 GT 3] GOTO 10"}, {"G90X11000", "IF [#1 GT 3] GOTO 10"}},
+    });
+}
+
 // A run of incremental moves is written so that its rounding does not add
 // up: each point of the written path lies within half a micrometre of the
 // exact one (ten moves of 0.707 um make 7 um, not 10; of 1.4 um 14, not 10).
 TEST_F(NcWords, IncrementalRunsDoNotDrift) {
     const std::vector<std::string> tenSteps = {"G91G01X.001", "X.001", "X.001", "X.001", "X.001",
                                                "X.001",       "X.001", "X.001", "X.001", "X.001"};
+    // The rotation's displacements start from a turned position.
+    std::vector<std::string> placedSteps = {"G90G00X0Y0"};
+    placedSteps.insert(placedSteps.end(), tenSteps.begin(), tenSteps.end());
     check({
-        {turn(3, "45"), tenSteps,
-         {"G91G17G01X1Y-1", "X0Y0", "X1Y-1", "X1Y-1", "X1Y-1", "X0Y0", "X1Y-1", "X1Y-1", "X0Y0", "X1Y-1"}},
+        {turn(3, "45"), placedSteps,
+         {"G90G17G00X0Y0", "G91G01X1Y-1", "X0Y0", "X1Y-1", "X1Y-1", "X1Y-1", "X0Y0", "X1Y-1", "X1Y-1", "X0Y0",
+          "X1Y-1"}},
         {scale(1.4, 1.4, 1.4), tenSteps,
          {"G91G01X1", "X2", "X1", "X2", "X1", "X1", "X2", "X1", "X2", "X1"}},
         {millimetres(), {"G91X.0005", "X.0005"}, {"G91X0.001", "X0.000"}},
         // An optional block, which may not run, keeps its own rounding and
         // stays out of the run around it.
-        {turn(3, "45"), {"G91G01X.001", "/X.001", "X.001", "/X.001", "X.001"},
-         {"G91G17G01X1Y-1", "/X1Y-1", "X0Y0", "/X1Y-1", "X1Y-1"}},
+        {turn(3, "45"), {"G90G00X0Y0", "G91G01X.001", "/X.001", "X.001", "/X.001", "X.001"},
+         {"G90G17G00X0Y0", "G91G01X1Y-1", "/X1Y-1", "X0Y0", "/X1Y-1", "X1Y-1"}},
         // A position ends the run; so does a return to the machine.
         {scale(1.5, 1.5, 1.5), {"G91X.001", "G90X1.", "G91X.001", "G28X0", "X.001"}, {"G91X2", "G90X1500", "G91X2", "G28X0", "X2"}},
     });

@@ -50,7 +50,7 @@ TEST_F(Para, WorkedLines) {
 }
 
 TEST_F(Para, EveryRunStartsInAbsolutePositioning) {
-    input("G91X1.\n");
+    input("G90X0\nG91X1.\n");
     setPitch("1", "1", "1");
     ASSERT_EQ(ParaCpy(0, 0), 1);
     input("X1.\n");

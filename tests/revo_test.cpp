@@ -56,6 +56,8 @@ TEST_F(Revo, WorkedRuns) {
         {{3, "90"},
          {"M30", "T1M6", "G00", "", "g01x10.", "X1.Y0"},
          {"M30", "T1M6", "G00", "", "g01x10.", "G17G00X0Y-1000"}},
+        // G91 anywhere on a line makes the whole line incremental.
+        {{3, "90"}, {"G00X0Y0", "G90G00X10.Y0.G91"}, {"G17G00X0Y0", "G90G91G00X0Y-10000"}},
         // Other G codes on their own line take the pending codes nowhere.
         {{3, "90"}, {"G01G40", "G04P1000", "X1.Y0"}, {"G40", "G4P1000", "G17G01X0Y-1000"}},
     };
@@ -79,7 +81,6 @@ TEST_F(Revo, WorkedLines) {
         {{3, "90"}, "G00X10000Y0", "G17G00X0Y-10000"},
         {{3, "90"}, "N10 G01 X10. Y20. F100", "N10 G17G01X20000Y-10000F100"},
         {{3, "90"}, "X1.X2.Y0", "G17X0Y-2000"},
-        {{3, "90"}, "G90G00X10.Y0.G91", "G90G91G17G00X0Y-10000"},  // the whole line incremental
         {{1, "90"}, "G00X0Y10.Z0", "G18G00X0Y0Z-10000"},
         {{0, "90"}, "G00X10.Y0.", "G17G00X10000Y0"},  // no axis: rewritten, not turned
         {{0, "45"}, "G18G02X1.Z1.I1.", "G18G02X1000Z1000I1000"},  // nor refused

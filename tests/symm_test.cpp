@@ -30,8 +30,6 @@ TEST_F(Symm, WorkedLines) {
         {1, "5", "N10 G90 G01 F300 X10. Y20. Z30.", "N10 G90G01F300 X10000Y20000Z-20000"},
         {2, "5", "N10 G90 G01 F300 X10. Y20. Z30.", "N10 G90G01F300 X10000Y-10000Z30000"},
         {3, "5", "N10 G90 G01 F300 X10. Y20. Z30.", "N10 G90G01F300 X0Y20000Z30000"},
-        {1, "5", "G91 X10. Z-2.5", "G91X10000Z2500"},
-        {3, "5", "X1. G91", "X-1000G91"},
         {1, "2.5", "G01 Z1000", "G01Z4000"},
         {3, "0", "G17 G02 X10. Y0. I5. J0. F200", "G17G03X-10000Y0I-5000J0F200"},
         {3, "0", "G17 G02 X10. Y0. R5.", "G17G03X-10000Y0R5."},
@@ -42,7 +40,7 @@ TEST_F(Symm, WorkedLines) {
         {3, "0", "Y5. X3.", "X-3000Y5000"},
         {3, "0", "X1. X2.", "X-2000"},
         {3, "0", "M08 (COOLANT ON)", "M08 (COOLANT ON)"},
-        {3, "0", "g01 x10.", ""},
+        {3, "0", "g01 x10.", "g01 x10."},  // nothing to reflect: copied
         {1, "", "G01 X1. Y1. Z1.", "G01X1000Y1000Z-1000"},  // an empty offset is 0
         {0, "5", "G17 G02 X1 Y2. Z3. I4. K5", "G17G02X1Y2000Z3000I4000K5"},  // no plane chosen
         {1, "0", "X2. Z1. I0 K1.", "X2000Z-1000I0K-1000"},  // a modal arc gets no code
@@ -65,6 +63,9 @@ TEST_F(Symm, WorkedLines) {
 TEST_F(Symm, Run) {
     EXPECT_EQ(mirror(3, "1", "%\nG00X1.Y1.\nX1.\nG91X1.\n(G90)\nX1.\nG90X1.\nM30\n%"),
               "%\r\nG00X1000Y1000\r\nX1000\r\nG91X-1000\r\n(G90)\r\nX-1000\r\nG90X1000\r\nM30\r\n%");
+    // Displacements turn round without the offset, G91 anywhere on the line.
+    EXPECT_EQ(mirror(1, "5", "G00Z1.\nG91 X10. Z-2.5\n"), "G00Z9000\r\nG91X10000Z2500\r\n");
+    EXPECT_EQ(mirror(3, "5", "G00X0\nX1. G91\n"), "G00X10000\r\nX-1000G91\r\n");
 }
 
 // G02/G03 and G41/G42 are exchanged where the plane holds the mirrored axis;

@@ -32,6 +32,10 @@ struct TextFile::Impl {
     long bufOffset = 0;
     bool atEnd = false;  // end of file, Ctrl-Z or read error
     bool readError = false;
+    // Chosen at the first block: '\r' for a file whose lines end with a lone
+    // CR (it holds no LF), else '\n' (CR LF or LF).
+    char lineEnd = '\n';
+    bool started = false;  // the first block has been read
     long fileSize = 0;
     // Write: buf[0, end) waits to be written.
     bool failed = false;
@@ -47,6 +51,8 @@ struct TextFile::Impl {
         bufOffset = 0;
         atEnd = false;
         readError = false;
+        lineEnd = '\n';
+        started = false;
         fileSize = 0;
         failed = false;
         tempPath.clear();
@@ -64,6 +70,14 @@ struct TextFile::Impl {
             end -= begin;
             begin = 0;
         }
+        if (!readMore()) return false;
+        if (started) return true;
+        start();
+        return begin < end || fill();  // a file of a byte order mark alone
+    }
+
+    // Reads after buf[0, end); false at the end of the file or on a read error.
+    bool readMore() {
         for (;;) {
             ssize_t n = ::read(fd, buf.get() + end, kBufferSize - end);
             if (n < 0 && errno == EINTR) continue;
@@ -77,6 +91,23 @@ struct TextFile::Impl {
         }
     }
 
+    // The first block. A UTF-8 byte order mark, which Windows editors put at
+    // the start of the files they save, is passed over so that the first
+    // line reads as written. A block that holds a CR and no LF before any
+    // Ctrl-Z is from a file whose lines end with a lone CR (old Macs, some
+    // DNC software); deciding once keeps the per-line path as cheap as for
+    // any other file.
+    void start() {
+        started = true;
+        while (end < 3 && readMore()) {
+        }
+        if (end >= 3 && std::memcmp(buf.get(), "\xEF\xBB\xBF", 3) == 0) begin = 3;
+        const char* from = buf.get() + begin;
+        size_t n = end - begin;
+        if (const char* z = static_cast<const char*>(std::memchr(from, kCtrlZ, n))) n = static_cast<size_t>(z - from);
+        if (std::memchr(from, '\r', n) && !std::memchr(from, '\n', n)) lineEnd = '\r';
+    }
+
     // Next byte of the translated stream, or -1 at the end.
     int getc() {
         if (begin == end && !fill()) return -1;
@@ -85,6 +116,10 @@ struct TextFile::Impl {
             atEnd = true;
             end = begin;
             return -1;
+        }
+        if (c == '\r' && lineEnd == '\r') {
+            ++begin;
+            return '\n';
         }
         if (c == '\r') {
             if (begin + 1 == end) fill();  // the LF may be in the next block
@@ -186,7 +221,7 @@ bool TextFile::readLine(std::string& line) {
         if (m.begin == m.end && !m.fill()) return !line.empty();
         const char* from = m.buf.get() + m.begin;
         size_t avail = m.end - m.begin;
-        const char* nl = static_cast<const char*>(std::memchr(from, '\n', avail));
+        const char* nl = static_cast<const char*>(std::memchr(from, m.lineEnd, avail));
         size_t span = nl ? static_cast<size_t>(nl - from) + 1 : avail;
         if (const char* z = static_cast<const char*>(std::memchr(from, kCtrlZ, span))) {
             line.append(from, static_cast<size_t>(z - from));
@@ -202,8 +237,10 @@ bool TextFile::readLine(std::string& line) {
         }
         line.append(from, span);
         m.begin += span;
-        // CR LF reads as one line break, even when the CR ended the last block.
-        if (line.size() >= 2 && line[line.size() - 2] == '\r') line.erase(line.size() - 2, 1);
+        // A lone CR or a CR LF reads as one line break, even when the CR of
+        // the CR LF ended the last block.
+        if (m.lineEnd == '\r') line.back() = '\n';
+        else if (line.size() >= 2 && line[line.size() - 2] == '\r') line.erase(line.size() - 2, 1);
         return true;
     }
 }

@@ -1,10 +1,14 @@
 // Toolkit layer: text files in the Windows convention.
 //
 // Reading turns CR LF (or a lone LF) into one '\n' and stops at a Ctrl-Z
-// byte; writing turns every '\n' into CR LF. Sizes and positions count the
-// bytes as stored. Paths are Shift-JIS bytes, converted for the file system
-// here and nowhere else. Only regular files are read or removed: a folder or
-// a device of the name counts as no file.
+// byte; writing turns every '\n' into CR LF. A file whose first block read
+// (256 KB) holds a CR and no LF has lone-CR line ends: there every CR reads
+// as '\n'; in other files a lone CR is a byte of its line. A UTF-8 byte
+// order mark at the start of the file is passed over (elsewhere it is data).
+// Sizes and positions count the bytes as stored, the mark included. Paths
+// are Shift-JIS bytes, converted for the file system here and nowhere else.
+// Only regular files are read or removed: a folder or a device of the name
+// counts as no file.
 #pragma once
 
 #include <cstddef>

@@ -1,5 +1,5 @@
-// Text files in the Windows convention: line breaks, Ctrl-Z, positions as
-// stored, long lines, write failures.
+// Text files in the Windows convention: line breaks (lone-CR files too), a
+// byte order mark, Ctrl-Z, positions as stored, long lines, write failures.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -21,6 +21,16 @@ std::vector<std::string> readLines(const std::string& path) {
     return lines;
 }
 
+// The same file read with gets, a line per call (every line is short).
+std::vector<std::string> getsLines(const std::string& path) {
+    TextFile in;
+    std::vector<std::string> lines;
+    if (!in.open(path.c_str(), TextFile::Read)) return lines;
+    char buf[64];
+    while (in.gets(buf, sizeof buf)) lines.push_back(buf);
+    return lines;
+}
+
 TEST(TextFile, ReadingTranslatesLineBreaksAndStopsAtCtrlZ) {
     const struct {
         std::string stored;
@@ -33,12 +43,23 @@ TEST(TextFile, ReadingTranslatesLineBreaksAndStopsAtCtrlZ) {
         {"AB\x1A" "C", {"AB"}},
         {"\r\r\n", {"\r\n"}},
         {"", {}},
+        {"A\rB\r\rC\r", {"A\n", "B\n", "\n", "C\n"}},  // lone-CR line ends
+        {"A\rB", {"A\n", "B"}},
+        {"A\rB\r\x1A\n", {"A\n", "B\n"}},             // the LF after Ctrl-Z is not input
+        {"\xEF\xBB\xBF%\r\nO1\r\n", {"%\n", "O1\n"}},    // byte order mark
+        {"\xEF\xBB\xBF%\nO1", {"%\n", "O1"}},
+        {"\xEF\xBB\xBF%\rO1\r", {"%\n", "O1\n"}},
+        {"\xEF\xBB\xBF\r\n", {"\n"}},
+        {"\xEF\xBB\xBF", {}},
+        {"\xEF\xBB", {"\xEF\xBB"}},                       // not a whole mark: data
+        {"%\r\n\xEF\xBB\xBFO1\r\n", {"%\n", "\xEF\xBB\xBFO1\n"}},  // a mark after the start is data
     };
     qtest::TempDir dir;
     for (const auto& row : rows) {
         SCOPED_TRACE(row.stored);
         qtest::writeFile(dir.file("t.nc"), row.stored);
         EXPECT_EQ(readLines(dir.file("t.nc")), row.lines);
+        EXPECT_EQ(getsLines(dir.file("t.nc")), row.lines);
     }
 }
 
@@ -49,18 +70,43 @@ TEST(TextFile, LongLinesComeWholeAndCrLfAcrossBlocksIsOneBreak) {
     std::string second(256 * 1024 - first.size() - 2 - 1, 'y');
     qtest::writeFile(dir.file("t.nc"), first + "\r\n" + second + "\r\nZ");
     EXPECT_EQ(readLines(dir.file("t.nc")), (std::vector<std::string>{first + "\n", second + "\n", "Z"}));
+
+    // Lone-CR line ends: the second line runs across the block boundary.
+    std::string across(200 * 1024, 'w');
+    qtest::writeFile(dir.file("t.nc"), first + "\r" + across + "\rZ");
+    EXPECT_EQ(readLines(dir.file("t.nc")), (std::vector<std::string>{first + "\n", across + "\n", "Z"}));
 }
 
 TEST(TextFile, SizeAndTellCountStoredBytes) {
+    const struct {
+        std::string stored;
+        std::vector<long> positions;  // after each line
+    } rows[] = {
+        {"G00\r\nX1\nY2\r\n", {5, 8, 12}},
+        {"\xEF\xBB\xBFG00\rX1\r", {7, 10}},
+        {"\xEF\xBB\xBF", {}},
+    };
     qtest::TempDir dir;
-    qtest::writeFile(dir.file("t.nc"), "G00\r\nX1\nY2\r\n");
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.stored);
+        qtest::writeFile(dir.file("t.nc"), row.stored);
+        TextFile in;
+        ASSERT_TRUE(in.open(dir.file("t.nc").c_str(), TextFile::Read));
+        EXPECT_EQ(in.size(), static_cast<long>(row.stored.size()));
+        std::string line;
+        std::vector<long> positions;
+        while (in.readLine(line)) positions.push_back(in.tell());
+        EXPECT_EQ(positions, row.positions);
+        EXPECT_EQ(in.tell(), in.size());
+    }
+    // The mark is passed over before the first byte is handed out.
+    qtest::writeFile(dir.file("t.nc"), "\xEF\xBB\xBFG00\r\n");
     TextFile in;
     ASSERT_TRUE(in.open(dir.file("t.nc").c_str(), TextFile::Read));
-    EXPECT_EQ(in.size(), 12);
-    std::string line;
-    std::vector<long> positions;
-    while (in.readLine(line)) positions.push_back(in.tell());
-    EXPECT_EQ(positions, (std::vector<long>{5, 8, 12}));
+    char buf[2];
+    ASSERT_NE(in.gets(buf, sizeof buf), nullptr);
+    EXPECT_STREQ(buf, "G");
+    EXPECT_EQ(in.tell(), 4);
 }
 
 TEST(TextFile, GetsReadsPiecesOfAtMostNMinusOneBytes) {

@@ -227,6 +227,19 @@ TEST_F(Link, EachPartDecidesItsOwnRetract) {
                              "(Start_Copy_2)\nG00X3.\nG91G28Z0.\n(End_Copy_2)\nM30\n%\n"));
 }
 
+// A byte order mark in front of the first "%" (as Windows editors save) and
+// lines that end in CR alone (old machines' and DNC files) link as the same
+// program in CR LF would.
+TEST_F(Link, FilesAsEditorsAndOldMachinesStoreThem) {
+    input("");
+    qtest::writeFile(dir.file("part.nc"), "\xEF\xBB\xBF%\r\nG00X0\r\nM30\r\n%\r\n");
+    qtest::writeFile(dir.file("part_1pc.ncd"), "%\rG00X1000\rM30\r%\r");
+    EXPECT_EQ(CombF("pc", 1), 1);
+    EXPECT_EQ(linked(), crlf("%\n(Start_Copy_Original)\nG00X0\nG90G00Z50000\n(End_Copy_Original)\n"
+                             "(Start_Copy_1)\nG00X1000\nG90G00Z50000\n(End_Copy_1)\nM30\n%\n"));
+    EXPECT_TRUE(boxes.texts().empty());
+}
+
 // Each refusal: its boxes, -1; no part of a linked file is left, an earlier
 // linked file stays as it was, and the input and copies stay as they were.
 TEST_F(Link, Refusals) {

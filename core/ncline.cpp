@@ -37,7 +37,9 @@ LineKind ClassifyLine(const std::string& line) {
     if (!line.empty() && line[0] == '/') {
         k.optional = true;
         k.body = 1;
-        while (k.body < line.size() && IsDigit(line[k.body])) ++k.body;
+        int level = 0;
+        for (; k.body < line.size() && IsDigit(line[k.body]); ++k.body) level = std::min(level * 10 + (line[k.body] - '0'), 10);
+        k.skipLevel = std::max(level, 1);
     }
     // From one G to the next, passing over remarks; most bytes of a line
     // are no G, so they are searched for rather than looked at one by one.
@@ -103,17 +105,25 @@ unsigned AxesNamed(const std::string& line, std::size_t from) {
 }
 
 void ProgramModes::set(Mode m, int value, bool optional) {
-    // What a mode changes in a transformation: the arc motions apart from
-    // the straight ones, which are alike to every rule here.
-    auto kind = [m](int v) { return m == kMotion && v < 2 ? 0 : v; };
-    if (!optional)
+    if (optional)
+        runSet_ |= kModeBit(m);
+    else
         unsure_ &= ~kModeBit(m);
-    else if (kind(value) != kind(value_[m]))
-        unsure_ |= kModeBit(m);
     value_[m] = value;
 }
 
 unsigned ProgramModes::take(const LineKind& k) {
+    const int level = k.optional ? k.skipLevel : 0;
+    if (level != runLevel_) {
+        // What a mode changes in a transformation: the arc motions apart
+        // from the straight ones, which are alike to every rule here.
+        auto kind = [](int m, int v) { return m == kMotion && v < 2 ? 0 : v; };
+        for (int m = 0; m < kModes; ++m)
+            if ((runSet_ >> m & 1) && kind(m, value_[m]) != kind(m, runStart_[m])) unsure_ |= 1u << m;
+        runSet_ = 0;
+        runLevel_ = level;
+        std::copy(std::begin(value_), std::end(value_), std::begin(runStart_));
+    }
     unsigned named = 0;
     auto one = [&](Mode m, bool on, int value) {
         if (!on) return;

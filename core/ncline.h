@@ -14,6 +14,7 @@
 // The G codes of one line, and where its words begin.
 struct LineKind {
     bool optional = false;  // begins with "/": the controller may skip it
+    int skipLevel = 0;      // of an optional block: the switch that skips it, 1 ("/", "/1") to 9
     std::size_t body = 0;   // first byte behind "/" and its skip level (0 without)
     bool dwell = false;     // G04: X, U and P are a time; no axis moves
     bool machine = false;   // G28, G30, G53: the axis words name home or machine positions
@@ -66,7 +67,10 @@ inline bool AxesAreNoPlace(const LineKind& k) { return k.dwell || k.offsetData |
 inline int DrillingAxis(int plane) { return plane == 18 ? 1 : plane == 19 ? 0 : 2; }
 
 // The modes in force between lines, and which of them an optional block may
-// have left one way or the other.
+// have left one way or the other. A run of optional blocks one after the
+// other with the same skip level runs or is skipped whole, as its switch
+// says: inside it the modes are those its blocks set; after it a mode is
+// known where it is the same whether the run ran or not.
 class ProgramModes {
 public:
     enum Mode { kDistance, kPlane, kMotion, kCycle, kArcCentres, kModes };
@@ -82,17 +86,24 @@ public:
 
     // Sets a mode by a line, optional or not.
     void set(Mode m, int value, bool optional);
-    // Sets every mode the line names; gives them as bits (1 << Mode).
+    // Takes the line: it ends the run of optional blocks before it, unless
+    // it goes on with it, and sets every mode it names, which it gives as
+    // bits (1 << Mode).
     unsigned take(const LineKind& k);
     // Whether the modes (bits) are known whichever way the optional blocks
     // before went. A line that names a mode knows it for itself.
-    bool known(unsigned modes) const { return (unsure_ & modes) == 0; }
+    bool known(unsigned modes) const { return (unsure_ & ~runSet_ & modes) == 0; }
     // known(modes), or false after the box that refuses the line.
     bool need(unsigned modes) const;
 
 private:
     int value_[kModes] = {90, 17, 0, 0, 0};
     unsigned unsure_ = 0;
+    // The run of optional blocks in progress: its skip level (0 for none),
+    // the modes before it and those its blocks have set (bits).
+    int runLevel_ = 0;
+    int runStart_[kModes] = {};
+    unsigned runSet_ = 0;
 };
 
 // The axes along which the program has moved the tool to a place of its

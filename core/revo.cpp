@@ -105,6 +105,14 @@ struct Modes {
     IncrementalRun runs[3];              // displacements written since the last position
 };
 
+// A run of optional blocks in progress: its skip level, the state and the
+// program's motion and plane before it.
+struct OptionalRun {
+    int level;
+    Modes modes;
+    int motion, plane;
+};
+
 class Rotation : public LineRewriter {
 public:
     explicit Rotation(int index) : copyNumber_(index + 1) {}
@@ -130,6 +138,15 @@ public:
         }
         const LineKind kind = ClassifyLine(sp.line);
         if (!AcceptLine(kind, sp.line, {16, 68, 681, 51, 511})) return -1;
+        // A run of optional blocks of one skip level runs or is skipped
+        // whole: what it changed is weighed where it ends against the state
+        // before it.
+        const int level = kind.optional ? kind.skipLevel : 0;
+        if (run_ && run_->level != level) {
+            if (!afterOptional(*run_)) return -1;
+            run_.reset();
+        }
+        if (level != 0 && !run_) run_ = OptionalRun{level, modes_, program_.motion(), program_.plane()};
         // A work offset selected, or the tool length offset changed, puts the
         // tool at other coordinates, in the input program and the written one.
         if (kind.workOffset) lose(kAllAxes);
@@ -148,9 +165,6 @@ public:
             return 0;
         }
         if (kind.localOrigin) return moveLocalOrigin(sp, kind, out);
-        // What an optional block changes is weighed against the state before it.
-        const std::optional<Modes> before = kind.optional ? std::optional<Modes>(modes_) : std::nullopt;
-        const int motionBefore = program_.motion(), planeBefore = program_.plane();
         const unsigned named = program_.take(kind);
         const WordLetters letters{kind.body, kind.dwell, program_.cycle()};
         NcBlock b;
@@ -171,7 +185,6 @@ public:
         if (!turn(b, kind)) return -1;
         line_.clear();
         write(sp.line, letters, b, kind);
-        if (before && !afterOptional(*before, kind, motionBefore, planeBefore)) return -1;
         leave(sp.line, kind);
         // A skip (G31) ends where the probe touches: the tool stands where
         // the written program moved it, but the axes it names at coordinates
@@ -312,18 +325,19 @@ private:
         }
     }
 
-    // After an optional block, which the controller may skip: what is known
-    // is what both ways agree on, and the codes waiting before it wait on
-    // for the next line, which runs either way. False after the box when a
-    // code waiting before it would have to be written changed.
-    bool afterOptional(const Modes& before, const LineKind& kind, int motionBefore, int planeBefore) {
+    // After a run of optional blocks, which the controller may skip: what is
+    // known is what both ways agree on, and the codes waiting before it wait
+    // on for the next line, which runs either way. False after the box when
+    // a code waiting before it would have to be written changed.
+    bool afterOptional(const OptionalRun& run) {
+        const Modes& before = run.modes;
         for (int a = kX; a <= kZ; ++a) {
             modes_.known[a] = before.known[a] && modes_.known[a] && modes_.position[a] == before.position[a];
             modes_.placed[a] = before.placed[a] && modes_.placed[a];
             if (modes_.written[a] != before.written[a]) modes_.written[a].reset();
         }
-        if ((before.motionPending && kind.motion >= 0 && kind.motion != motionBefore) ||
-            (before.planePending && kind.plane && kind.plane != planeBefore))
+        if ((before.motionPending && program_.motion() != run.motion) ||
+            (before.planePending && program_.plane() != run.plane))
             return RefuseOptionalMode();
         modes_.motionPending = modes_.motionPending || before.motionPending;
         modes_.planePending = modes_.planePending || before.planePending;
@@ -486,6 +500,7 @@ private:
     Quarter quarter_ = kOff;
     ProgramModes program_;  // G90, G17 and G00 at the start of every run
     Modes modes_;
+    std::optional<OptionalRun> run_;  // the run of optional blocks in progress
     std::string line_;  // the line written anew
 };
 

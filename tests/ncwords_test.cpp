@@ -120,6 +120,11 @@ protected:
     }
 };
 
+// A part that a block skip switch leaves out, as multi-part programs have.
+const std::vector<std::string> kSwitchedPart = {
+    "G90 G54 G00 X0 Y0 Z50.", "/G00 X60. Y0", "/G01 Z-3. F300", "/G03 X50. Y10. I-10. J0",
+    "/G01 X0",                "/G00 Z50.",    "X10. Y10.",      "M30"};
+
 // An optional block is transformed with its "/" (and skip level) kept in
 // front, and the rotation writes the next lines so that they move the tool
 // alike whether the block ran or not.
@@ -153,6 +158,19 @@ TEST_F(NcWords, BlockSkip) {
         {mirror(3, "0"), {"G17G02X10.Y0I5.J0", "/G19", "Y10.Z0J5.K0"}, {}, kSkipMode},
         {scale(2, 2, 1), {"/G18", "G02X1.Y1.I1."}, {}, kSkipMode},
         {shift("0", "0", "10"), {"/G81X1.Y1.Z-1.R1.", "X2.R2."}, {}, kSkipMode},
+        // Optional blocks one after the other with the same skip level run or
+        // are skipped whole: inside the run the place and modes its blocks
+        // name hold, and a run that ends in the modes it began with leaves
+        // them known. Another level is another switch.
+        {shift("10", "0", "0"), {"G90X0", "/G91", "/G90", "X1."}, {"G90X10000", "/G91", "/G90", "X11000"}},
+        {shift("10", "0", "0"), {"G90X0", "/1G91", "/2G90", "X1."}, {}, kSkipMode},
+        {turn(3, "90"), kSwitchedPart, {"G90G54G17G00X0Y0Z50000", "/G00Y-60000", "/G01Z-3000F300",
+                                        "/G03X10000Y-50000J10000", "/G01Y0", "/G00Z50000", "X10000Y-10000", "M30"}},
+        {mirror(3, "0"), kSwitchedPart, {"G90G00G54X0Y0Z50000", "/G00X-60000Y0", "/G01Z-3000F300",
+                                         "/G02X-50000Y10000I10000J0", "/G01X0", "/G00Z50000", "X-10000Y10000",
+                                         "M30"}},
+        {turn(3, "90"), {"G00X0Y0Z50.", "/G98G81X10.Y10.Z-5.R3.F100", "/X20.Y10.", "/G80", "X30.Y30."},
+         {"G17G00X0Y0Z50000", "/G98G81X10000Y-10000Z-5000R3000F100", "/X10000Y-20000", "/G80", "X30000Y-30000"}},
     });
 }
 

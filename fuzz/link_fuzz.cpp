@@ -38,15 +38,21 @@ constexpr Height kHeights[] = {
     {"-1e300", nullptr, "ERROR=48\n"}, {"", nullptr, "ERROR=53\n"},
 };
 
-// The lines of a text file as a program reads them: up to a Ctrl-Z, each
-// with its line break (CR LF read as LF), the last one perhaps without.
+// The lines of a text file as a program reads them: behind a UTF-8 byte
+// order mark at its start, up to a Ctrl-Z, each with its line break (CR LF
+// read as LF; CR alone read as LF in a file that holds CR and no LF), the
+// last one perhaps without.
 std::vector<std::string> Lines(std::string_view bytes) {
+    if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
     bytes = bytes.substr(0, bytes.find('\x1a'));
+    const bool crOnly = bytes.find('\n') == std::string_view::npos && bytes.find('\r') != std::string_view::npos;
+    const char lineEnd = crOnly ? '\r' : '\n';
     std::vector<std::string> lines;
     while (!bytes.empty()) {
-        const std::size_t lf = bytes.find('\n');
+        const std::size_t lf = bytes.find(lineEnd);
         const std::size_t len = lf == std::string_view::npos ? bytes.size() : lf + 1;
         std::string line(bytes.substr(0, len));
+        if (crOnly && line.back() == '\r') line.back() = '\n';
         if (line.size() >= 2 && line[line.size() - 2] == '\r' && line.back() == '\n') line.erase(line.size() - 2, 1);
         lines.push_back(line);
         bytes.remove_prefix(len);

@@ -41,6 +41,7 @@ LineKind ClassifyLine(const std::string& line) {
         for (; k.body < line.size() && IsDigit(line[k.body]); ++k.body) level = std::min(level * 10 + (line[k.body] - '0'), 10);
         k.skipLevel = std::max(level, 1);
     }
+    k.programNumber = k.body + 1 < line.size() && (line[k.body] == 'O' || line[k.body] == ':') && IsDigit(line[k.body + 1]);
     // From one G to the next, passing over remarks; most bytes of a line
     // are no G, so they are searched for rather than looked at one by one.
     // A ";" outside parentheses makes the rest of the line a remark; it is

@@ -41,6 +41,7 @@ struct LineKind {
     bool conditionLevel = false;  // G05.1: R is a level of the machining condition, no length
     bool skip = false;      // G31 (and G31.1 to G31.4): the move ends where the probe touches
     bool spacedCode = false;  // a G written with blanks before its number (G 91), which not every reader takes
+    bool programNumber = false;  // opens with a program number ("O1100", ":1100"): a program begins
 };
 
 // The whole number of the code (G or M) whose letter stands at index at: -1
@@ -115,8 +116,11 @@ private:
 class PlacedAxes {
 public:
     // Takes the line, before its words: a return to the machine unplaces
-    // the axes it names.
+    // the axes it names. A program that follows one that put the tool at
+    // places (a subprogram kept in the same file) starts where its caller
+    // put the tool, a place of the program.
     void take(const LineKind& k) {
+        if (k.programNumber && ever_ != 0) bits_ = 7;
         if (k.machine) bits_ &= ~k.axes;
         setsPosition_ = k.setsPosition;
         places_ = !k.machine && !AxesAreNoPlace(k);
@@ -124,6 +128,7 @@ public:
     // An absolute position of the axis on the line taken.
     void moved(int axis) {
         if (places_) bits_ |= 1u << axis;
+        ever_ |= bits_;
     }
     // Whether the axis's word on the line taken is a G92 word that names a
     // place of the machine, to be left as written.
@@ -132,9 +137,12 @@ public:
     // its work coordinates: only then does an incremental move start from a
     // place that the transformation has moved.
     bool placed(int axis) const { return bits_ >> axis & 1; }
+    // The axes ever placed (bits).
+    unsigned ever() const { return ever_; }
 
 private:
     unsigned bits_ = 0;
+    unsigned ever_ = 0;
     bool setsPosition_ = false;  // the line taken is a G92 line
     bool places_ = false;        // its axis words are places the tool goes to
 };

@@ -92,8 +92,7 @@ public:
                 v += pitch_[axis];
                 if (c != 'R') placed_.moved(axis);
             } else if (c != 'R' && v != 0 && pitch_[axis] != 0 && !placed_.placed(axis)) {
-                RefuseUnplacedIncrement();
-                return -1;
+                unreached_ |= 1u << axis;
             }
             long um;
             if (!AdjustInRange(v, &um)) return -1;
@@ -105,12 +104,24 @@ public:
         return 1;
     }
 
+    // An incremental move before the program has put the tool at a place
+    // along the axis starts where the tool stands, unshifted, and rightly
+    // so (a lift, a move from a return to the machine). A program that
+    // never puts the tool at a place along an axis that it moves along so
+    // (one written all in G91) would come out where it was: refused.
+    bool finish() override {
+        if ((unreached_ & ~placed_.ever()) == 0) return true;
+        RefuseUnplacedIncrement();
+        return false;
+    }
+
 private:
     double copyNumber_;
     bool copy_;
     double pitch_[3] = {0, 0, 0};  // X, Y, Z in millimetres, already times n
     ProgramModes modes_;  // G90 and G17 at the start of every run
     PlacedAxes placed_;  // G92 at a place of the machine is not shifted
+    unsigned unreached_ = 0;  // axes with a pitch moved along before a place (bits)
     std::string line_;  // the line written anew
 };
 

@@ -147,6 +147,10 @@ public:
             run_.reset();
         }
         if (level != 0 && !run_) run_ = OptionalRun{level, modes_, program_.motion(), program_.plane()};
+        // A program that follows one that put the tool at places (a
+        // subprogram kept in the same file) starts where its caller put the
+        // tool, on the turned path.
+        if (kind.programNumber && placedOnce_) std::fill(std::begin(modes_.placed), std::end(modes_.placed), true);
         // A work offset selected, or the tool length offset changed, puts the
         // tool at other coordinates, in the input program and the written one.
         if (kind.workOffset) lose(kAllAxes);
@@ -321,6 +325,7 @@ private:
                 modes_.position[a] = b.value[a];
                 modes_.known[a] = true;
                 modes_.placed[a] = modes_.placed[a] || !kind.setsPosition;
+                placedOnce_ = placedOnce_ || modes_.placed[a];
             }
         }
     }
@@ -366,8 +371,12 @@ private:
                 return false;
             }
             // A position written turned puts the tool on the turned path
-            // along both axes of the pair, the one filled in as well.
-            if (absolute && !kind.setsPosition) modes_.placed[first] = modes_.placed[second] = true;
+            // along both axes of the pair, the one filled in as well; so
+            // does G92 that names the origin where the tool stands, which
+            // the turn leaves where it is.
+            const bool atOrigin = keepPositions && b.has(first) && b.has(second) &&
+                                  b.value[first] == origin_[first] && b.value[second] == origin_[second];
+            if ((absolute && !kind.setsPosition) || atOrigin) modes_.placed[first] = modes_.placed[second] = true;
         }
         if (axis_) {
             if (!keepPositions && !turnPair(b, axis_->first, axis_->second, absolute)) return false;
@@ -501,6 +510,7 @@ private:
     ProgramModes program_;  // G90, G17 and G00 at the start of every run
     Modes modes_;
     std::optional<OptionalRun> run_;  // the run of optional blocks in progress
+    bool placedOnce_ = false;  // the program has put the tool at a place
     std::string line_;  // the line written anew
 };
 

@@ -480,16 +480,25 @@ TEST_F(NcWords, WhereTheToolStands) {
 // An incremental move starts where the tool stands. Before the program has
 // put it at a place of its work coordinates along the axis (at its start,
 // after a return to the machine, after G92 at such a place) that is no
-// place the transformation moved, so a shift, turn or reflection of the
-// axis cannot reach the moves: refused, where it would change them.
+// place the transformation moved, so a turn or reflection of the axis
+// cannot reach the moves: refused where it would change them. A shift
+// leaves such moves rightly (a lift, a move from home), but a program that
+// never puts the tool at a place along a shifted axis would not move.
 TEST_F(NcWords, IncrementalMovesBeforeAPosition) {
+    // A main program that ends at home, and a subprogram kept behind it.
+    const std::vector<std::string> withSub = {"G90G00X10.Y10.", "M98P1100", "G28X0Y0", "M30",
+                                              "O1100",          "G91G01X30.", "M99"};
     check({
         // A nest written all in G91, as some cutting machines' posts do.
         {shift("100", "0", "0"), {"G91", "G00X100.Y100.", "G01X10."}, {}, kUnplaced},
         {shift("100", "0", "0"), {"G92X0Y0", "G91G00X100.Y100."}, {}, kUnplaced},
-        {shift("100", "0", "0"), {"G00X0Y0", "G91G28X0", "G91X5."}, {}, kUnplaced},
+        {shift("10", "20", "5"), {"G91G00Z10.", "G90G00X0Y0Z50.", "G28X0", "G91X5.", "M30"},
+         {"G91G00Z10000", "G90G00X10000Y20000Z55000", "G28X0", "G91X5000", "M30"}},
         {turn(3, "90"), {"G91G00X100.Y0"}, {}, kUnplaced},
-        {turn(3, "90"), {"G92X0Y0", "G91G00X100.Y0"}, {}, kUnplaced},
+        {turn(3, "90"), {"G92X10.Y0", "G91G00X100.Y0"}, {}, kUnplaced},
+        {turn(3, "90"), {"G92X0Y0", "G91G00X100.Y0"}, {"G92G17X0Y0", "G91G00X0Y-100000"}},
+        {turn(3, "90"), withSub, {"G90G17G00X10000Y-10000", "M98P1100", "G28X0Y0", "M30", "O1100", "G91G01X0Y-30000", "M99"}},
+        {mirror(3, "0"), withSub, {"G90G00X-10000Y10000", "M98P1100", "G28X0Y0", "M30", "O1100", "G91G01X-30000", "M99"}},
         {turn(1, "90"), {"G00X0Y0Z10.", "T1M06", "G91Z-5."}, {}, kUnplaced},
         {mirror(3, "610."), {"G91G00X100.Y100."}, {}, kUnplaced},
         // Where the transformation leaves the axis, or the move is none, or

@@ -175,7 +175,6 @@ int RunFrame(const FrameKind& kind, int index, int mode, LineRewriter& rewriter)
     }
 
     if (in.file.readFailed()) return fail(kErrReadFailed, kBodyReadFailed);
-    if (!rewriter.finish()) return fail(0, nullptr);
     newwork_000->setValue(100);
     if (!out.close()) return fail(kErrWriteFailed, kBodyWriteFailed);
     in.file.close();

@@ -137,12 +137,10 @@ public:
     // its work coordinates: only then does an incremental move start from a
     // place that the transformation has moved.
     bool placed(int axis) const { return bits_ >> axis & 1; }
-    // The axes ever placed (bits).
-    unsigned ever() const { return ever_; }
 
 private:
     unsigned bits_ = 0;
-    unsigned ever_ = 0;
+    unsigned ever_ = 0;          // the axes ever placed
     bool setsPosition_ = false;  // the line taken is a G92 line
     bool places_ = false;        // its axis words are places the tool goes to
 };

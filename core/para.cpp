@@ -91,8 +91,14 @@ public:
             if (modes_.distance() == 90 || kind.setsPosition) {
                 v += pitch_[axis];
                 if (c != 'R') placed_.moved(axis);
-            } else if (c != 'R' && v != 0 && pitch_[axis] != 0 && !placed_.placed(axis)) {
-                unreached_ |= 1u << axis;
+            } else if (c != 'R' && v != 0 && pitch_[axis] != 0 && !placed_.placed(axis) &&
+                       (modes_.motion() != 0 || modes_.cycle())) {
+                // An incremental move before the program has put the tool at
+                // a place along the axis starts where the tool stands,
+                // unshifted: rightly for a rapid move (a lift, a move from
+                // home), but a cut there would stay where the program cut.
+                RefuseUnplacedIncrement();
+                return -1;
             }
             long um;
             if (!AdjustInRange(v, &um)) return -1;
@@ -104,24 +110,12 @@ public:
         return 1;
     }
 
-    // An incremental move before the program has put the tool at a place
-    // along the axis starts where the tool stands, unshifted, and rightly
-    // so (a lift, a move from a return to the machine). A program that
-    // never puts the tool at a place along an axis that it moves along so
-    // (one written all in G91) would come out where it was: refused.
-    bool finish() override {
-        if ((unreached_ & ~placed_.ever()) == 0) return true;
-        RefuseUnplacedIncrement();
-        return false;
-    }
-
 private:
     double copyNumber_;
     bool copy_;
     double pitch_[3] = {0, 0, 0};  // X, Y, Z in millimetres, already times n
     ProgramModes modes_;  // G90 and G17 at the start of every run
     PlacedAxes placed_;  // G92 at a place of the machine is not shifted
-    unsigned unreached_ = 0;  // axes with a pitch moved along before a place (bits)
     std::string line_;  // the line written anew
 };
 

@@ -262,9 +262,6 @@ public:
     // Writes the rewritten form of one non-comment line to out.
     // 1: counted for the progress; 0: not counted; -1: failed, already reported.
     virtual int rewrite(strpoint& sp, TextFile& out) = 0;
-    // After the last line: false after a box that refuses the program as
-    // a whole.
-    virtual bool finish() { return true; }
 };
 
 // Runs the frame: lock, path, input, work file, progress, cancel, clean-up.

@@ -482,8 +482,8 @@ TEST_F(NcWords, WhereTheToolStands) {
 // after a return to the machine, after G92 at such a place) that is no
 // place the transformation moved, so a turn or reflection of the axis
 // cannot reach the moves: refused where it would change them. A shift
-// leaves such moves rightly (a lift, a move from home), but a program that
-// never puts the tool at a place along a shifted axis would not move.
+// leaves a rapid move there rightly (a lift, a move from home), but a cut
+// would stay where the program cut.
 TEST_F(NcWords, IncrementalMovesBeforeAPosition) {
     // A main program that ends at home, and a subprogram kept behind it.
     const std::vector<std::string> withSub = {"G90G00X10.Y10.", "M98P1100", "G28X0Y0", "M30",
@@ -491,7 +491,9 @@ TEST_F(NcWords, IncrementalMovesBeforeAPosition) {
     check({
         // A nest written all in G91, as some cutting machines' posts do.
         {shift("100", "0", "0"), {"G91", "G00X100.Y100.", "G01X10."}, {}, kUnplaced},
-        {shift("100", "0", "0"), {"G92X0Y0", "G91G00X100.Y100."}, {}, kUnplaced},
+        {shift("100", "0", "0"), {"G92X0Y0", "G91G00X100.Y100.", "G03X10.Y10.R10."}, {}, kUnplaced},
+        {shift("100", "50", "0"), {"G91", "G00X100.Y100.", "G01X100.F3500", "G90G00X0Y0"}, {}, kUnplaced},
+        {shift("0", "0", "5"), {"G91G28Z0.", "G91G81X10.Z-5.R-2."}, {}, kUnplaced},
         {shift("10", "20", "5"), {"G91G00Z10.", "G90G00X0Y0Z50.", "G28X0", "G91X5.", "M30"},
          {"G91G00Z10000", "G90G00X10000Y20000Z55000", "G28X0", "G91X5000", "M30"}},
         {turn(3, "90"), {"G91G00X100.Y0"}, {}, kUnplaced},

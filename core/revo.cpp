@@ -20,9 +20,12 @@ constexpr unsigned kAllAxes = 1u << kX | 1u << kY | 1u << kZ;
 // What a line's M codes do to the place of the tool: M06 changes the tool at
 // its change position; M98, M99, M02 and M30 leave it where no word of this
 // program says (a subprogram, the end of a program that another may follow
-// in the file; M198 a subprogram from an external device).
+// in the file; M198 a subprogram from an external device); at M00 and M01
+// the operator may move it.
 struct ToolMoves {
     bool change = false, elsewhere = false;
+    bool calls = false;  // M98, M198: a subprogram runs in the modes the program has set
+    bool stop = false;   // M00, M01
 };
 
 ToolMoves MCodesOf(const std::string& line, std::size_t from) {
@@ -36,10 +39,23 @@ ToolMoves MCodesOf(const std::string& line, std::size_t from) {
             std::size_t end;
             const int code = CodeAt(line, i, &end);
             t.change = t.change || code == 6;
-            t.elsewhere = t.elsewhere || code == 98 || code == 198 || code == 99 || code == 2 || code == 30;
+            t.calls = t.calls || code == 98 || code == 198;
+            t.elsewhere = t.elsewhere || t.calls || code == 99 || code == 2 || code == 30;
+            t.stop = t.stop || code == 0 || code == 1;
         }
     }
     return t;
+}
+
+// Index past the sequence number (N and its digits) that opens the line's
+// words at from, and the blanks behind it; from when there is none.
+std::size_t PastSequenceNumber(const std::string& line, std::size_t from) {
+    std::size_t i = from;
+    while (i < line.size() && line[i] == ' ') ++i;
+    if (i >= line.size() || line[i] != 'N') return from;
+    for (++i; i < line.size() && ((line[i] >= '0' && line[i] <= '9') || line[i] == ' '); ++i) {
+    }
+    return i;
 }
 
 // Quarter turns of the counter-clockwise turn, as bits.
@@ -176,10 +192,22 @@ public:
         // A line without words is copied; its codes wait for the next words.
         // An optional block is always written anew, its codes on it.
         const bool bare = !b.hasWords() && b.otherCount == 0;
+        const ToolMoves moves = MCodesOf(sp.line, kind.body);
         if (bare && !kind.optional) {
             waitCodes(kind);
-            leave(sp.line, kind);
-            out.write(sp.line);
+            // A subprogram runs in the plane and motion the program has set:
+            // the codes waiting go on the line that calls it, behind its
+            // sequence number.
+            if (moves.calls && (modes_.planePending || modes_.motionPending)) {
+                const std::size_t at = PastSequenceNumber(sp.line, kind.body);
+                line_.assign(sp.line, 0, at);
+                writePending(line_);
+                line_.append(sp.line, at);
+                out.write(line_);
+            } else {
+                out.write(sp.line);
+            }
+            leave(moves, kind);
             return 0;
         }
         if (!bare && !check(b, named)) return -1;
@@ -189,7 +217,7 @@ public:
         if (!turn(b, kind)) return -1;
         line_.clear();
         write(sp.line, letters, b, kind);
-        leave(sp.line, kind);
+        leave(moves, kind);
         // A skip (G31) ends where the probe touches: the tool stands where
         // the written program moved it, but the axes it names at coordinates
         // no word names, and the written ones along all it moved (both of
@@ -274,14 +302,16 @@ private:
     // change takes Z to the change position, and may move the other axes on
     // the way (a tool rack): the written program names all three again, the
     // input's Z is filled from nothing. After a subprogram, a macro or the
-    // end of a program the tool stands where no word of this program says.
-    void leave(const std::string& line, const LineKind& kind) {
-        const ToolMoves m = MCodesOf(line, kind.body);
+    // end of a program the tool stands where no word of this program says;
+    // after a stop the next position is written whole, as the program may
+    // bring the tool back to where the operator found it.
+    void leave(const ToolMoves& m, const LineKind& kind) {
         if (m.change) {
             forget(1u << kZ);  // the tool change position is a place of the machine
             for (auto& w : modes_.written) w.reset();
         }
         if (m.elsewhere || kind.macroCall) lose(kAllAxes);
+        if (m.stop) loseWritten(kAllAxes);
     }
 
     // G52 moves the origin of the local coordinates by a vector, which is
@@ -454,6 +484,16 @@ private:
     // The code in which the input motion is written.
     int writtenMotion() const { return WrittenMotion(program_.motion(), exchanged()); }
 
+    // Writes the codes waiting to be written.
+    void writePending(std::string& out) {
+        if (modes_.planePending) AppendModeCode(out, writtenPlane());
+        if (modes_.motionPending) {
+            modes_.writtenMotion = writtenMotion();
+            AppendMotion(out, modes_.writtenMotion);
+        }
+        modes_.planePending = modes_.motionPending = false;
+    }
+
     // Writes the line; the codes waiting go in front of its first words, or,
     // on an optional block without words, behind its other G codes, and on a
     // line that starts cutter compensation without words, in front of them.
@@ -469,16 +509,10 @@ private:
         // plane code waiting must not come after it.
         const bool startsCompensation =
             std::any_of(b.other, b.other + b.otherCount, [](double g) { return g == 41 || g == 42; });
-        const bool before = (kind.namesCycle && kind.cycle == 1) || (startsCompensation && !words);
+        // A macro runs in the modes the program has set, as a subprogram does.
+        const bool before = (kind.namesCycle && kind.cycle == 1) || ((startsCompensation || kind.macroCall) && !words);
         const bool behind = (kind.optional && !words) || (kind.namesCycle && kind.cycle == 0);
-        auto pending = [&] {
-            if (modes_.planePending) AppendModeCode(out, writtenPlane());
-            if (modes_.motionPending) {
-                modes_.writtenMotion = writtenMotion();
-                AppendMotion(out, modes_.writtenMotion);
-            }
-            modes_.planePending = modes_.motionPending = false;
-        };
+        auto pending = [&] { writePending(out); };
         WriteBlock(line, letters, out, [&](Group g) {
             switch (g) {
             case Group::G:

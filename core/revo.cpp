@@ -58,6 +58,28 @@ std::size_t PastSequenceNumber(const std::string& line, std::size_t from) {
     return i;
 }
 
+// Appends line from index from on without its plane and motion codes (G17
+// to G19, G00 to G03), remarks as they stand.
+void AppendWithoutModeCodes(std::string& out, const std::string& line, std::size_t from) {
+    for (std::size_t i = from; i < line.size();) {
+        if (line[i] == '(' || line[i] == ';') {
+            const std::size_t end = RemarkEnd(line, i);
+            out.append(line, i, end - i);
+            i = end;
+            continue;
+        }
+        if (line[i] == 'G') {
+            std::size_t end;
+            const int code = CodeAt(line, i, &end);
+            if ((code >= 17 && code <= 19) || (code >= 0 && code <= 3)) {
+                i = end;
+                continue;
+            }
+        }
+        out += line[i++];
+    }
+}
+
 // Quarter turns of the counter-clockwise turn, as bits.
 enum Quarter : unsigned char { kOff = 0, k90 = 1, k180 = 2, k270 = 4 };
 
@@ -197,12 +219,12 @@ public:
             waitCodes(kind);
             // A subprogram runs in the plane and motion the program has set:
             // the codes waiting go on the line that calls it, behind its
-            // sequence number.
+            // sequence number, in place of the line's own.
             if (moves.calls && (modes_.planePending || modes_.motionPending)) {
                 const std::size_t at = PastSequenceNumber(sp.line, kind.body);
                 line_.assign(sp.line, 0, at);
                 writePending(line_);
-                line_.append(sp.line, at);
+                AppendWithoutModeCodes(line_, sp.line, at);
                 out.write(line_);
             } else {
                 out.write(sp.line);

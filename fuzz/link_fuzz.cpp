@@ -38,12 +38,12 @@ constexpr Height kHeights[] = {
     {"-1e300", nullptr, "ERROR=48\n"}, {"", nullptr, "ERROR=53\n"},
 };
 
-// The lines of a text file as a program reads them: behind a UTF-8 byte
-// order mark at its start, up to a Ctrl-Z, each with its line break (CR LF
+// The lines of a text file as a program reads them: behind the UTF-8 byte
+// order marks at its start, up to a Ctrl-Z, each with its line break (CR LF
 // read as LF; CR alone read as LF in a file that holds CR and no LF), the
 // last one perhaps without.
 std::vector<std::string> Lines(std::string_view bytes) {
-    if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
+    while (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
     bytes = bytes.substr(0, bytes.find('\x1a'));
     const bool crOnly = bytes.find('\n') == std::string_view::npos && bytes.find('\r') != std::string_view::npos;
     const char lineEnd = crOnly ? '\r' : '\n';

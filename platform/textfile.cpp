@@ -93,7 +93,8 @@ struct TextFile::Impl {
 
     // The first block. A UTF-8 byte order mark, which Windows editors put at
     // the start of the files they save, is passed over so that the first
-    // line reads as written. A block that holds a CR and no LF before any
+    // line reads as written; so are more of them behind it (a tool that added
+    // its own), so that a file written back reads alike. A block that holds a CR and no LF before any
     // Ctrl-Z is from a file whose lines end with a lone CR (old Macs, some
     // DNC software); deciding once keeps the per-line path as cheap as for
     // any other file.
@@ -101,7 +102,7 @@ struct TextFile::Impl {
         started = true;
         while (end < 3 && readMore()) {
         }
-        if (end >= 3 && std::memcmp(buf.get(), "\xEF\xBB\xBF", 3) == 0) begin = 3;
+        while (end - begin >= 3 && std::memcmp(buf.get() + begin, "\xEF\xBB\xBF", 3) == 0) begin += 3;
         const char* from = buf.get() + begin;
         size_t n = end - begin;
         if (const char* z = static_cast<const char*>(std::memchr(from, kCtrlZ, n))) n = static_cast<size_t>(z - from);

@@ -3,8 +3,8 @@
 // Reading turns CR LF (or a lone LF) into one '\n' and stops at a Ctrl-Z
 // byte; writing turns every '\n' into CR LF. A file whose first block read
 // (256 KB) holds a CR and no LF has lone-CR line ends: there every CR reads
-// as '\n'; in other files a lone CR is a byte of its line. A UTF-8 byte
-// order mark at the start of the file is passed over (elsewhere it is data).
+// as '\n'; in other files a lone CR is a byte of its line. UTF-8 byte
+// order marks at the start of the file are passed over (elsewhere data).
 // Sizes and positions count the bytes as stored, the mark included. Paths
 // are Shift-JIS bytes, converted for the file system here and nowhere else.
 // Only regular files are read or removed: a folder or a device of the name

@@ -479,6 +479,8 @@ TEST_F(NcWords, WhereTheToolStands) {
         // the call.
         {turn(1, "90"), {"G90 G17 G40 G80", "N20 M98 P100", "G00 X10. Y0 Z5.", "M98 P100"},
          {"G90G40G80", "N20 G18M98 P100", "G00X10000Y5000Z0", "M98 P100"}},
+        // The call's own plane code is written as the turned program needs it.
+        {turn(1, "90"), {"G00 X0 Y0 Z5.", "G17 M98 P100 (G17)"}, {"G18G00X0Y5000Z0", "G18 M98 P100 (G17)"}},
         // After a stop the operator may have moved the tool: the next position is written whole.
         {turn(3, "90"), {"G00 X10. Y10.", "M00", "G00 X10. Y10."}, {"G17G00X10000Y-10000", "M00", "G00X10000Y-10000"}},
     });

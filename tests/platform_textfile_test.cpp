@@ -51,6 +51,7 @@ TEST(TextFile, ReadingTranslatesLineBreaksAndStopsAtCtrlZ) {
         {"\xEF\xBB\xBF%\rO1\r", {"%\n", "O1\n"}},
         {"\xEF\xBB\xBF\r\n", {"\n"}},
         {"\xEF\xBB\xBF", {}},
+        {"\xEF\xBB\xBF\xEF\xBB\xBFG00\n", {"G00\n"}},  // a mark added to a marked file
         {"\xEF\xBB", {"\xEF\xBB"}},                       // not a whole mark: data
         {"%\r\n\xEF\xBB\xBFO1\r\n", {"%\n", "\xEF\xBB\xBFO1\n"}},  // a mark after the start is data
     };

@@ -17,7 +17,53 @@ bool spacedNumberAt(const std::string& line, std::size_t at) {
     return i > at && i < line.size() && (IsDigit(line[i]) || line[i] == '.');
 }
 
-bool IsDrillingCycle(int code) { return code == 73 || code == 74 || code == 76 || (code >= 81 && code <= 89); }
+// What a whole G code says about its line.
+void TakeCode(LineKind& k, int code) {
+    switch (code) {
+    case 0: case 1: case 2: case 3:
+        k.motion = code;
+        k.cycle = 0;  // a motion code ends a drilling cycle as G80 does
+        break;
+    case 4: k.dwell = true; break;
+    case 10: k.offsetData = true; break;
+    case 16: case 51: case 68: k.frame = code; break;
+    case 17: case 18: case 19: k.plane = code; break;
+    case 20: case 21: k.units = code; break;
+    case 28: case 30: case 53: k.machine = true; break;
+    case 31: k.skip = true; break;
+    case 43: case 44: case 49: k.toolLength = code; break;
+    case 52: k.localOrigin = true; break;
+    // G154 P1 selects work coordinates as G54 to G59 do.
+    case 54: case 55: case 56: case 57: case 58: case 59: case 154: k.workOffset = true; break;
+    case 65: case 66: k.macroCall = true; break;
+    case 73: case 74: case 76: case 81: case 82: case 83: case 84: case 85: case 86: case 87: case 88: case 89:
+        k.cycle = 1;
+        k.namesCycle = true;
+        break;
+    case 80: k.cycle = 0; break;
+    case 90: case 91: k.distance = code; break;
+    case 92: k.setsPosition = true; break;
+    default: break;
+    }
+}
+
+// What a G code with a fraction (G43.1) says about its line; the G stands at
+// index g.
+void TakeFractionCode(LineKind& k, const std::string& line, std::size_t g) {
+    auto is = [&](const char* text) { return line.compare(g + 1, std::strlen(text), text) == 0; };
+    if (is("90.1") || is("91.1")) k.arcCentres = line[g + 2] == '0';
+    // G43.1 sets the tool length offset to its Z, a length; G92.1 clears
+    // the coordinates' shift along the axes it names (their words are 0).
+    if (is("43.1")) k.toolLength = 43;
+    if (is("43.1") || is("92.1")) k.offsetData = true;
+    if (is("51.1")) k.frame = 511;
+    if (is("68.")) k.frame = 681;
+    // G54.1 P1 and the like, and G59.1 to G59.3, select work coordinates.
+    if (is("54.") || is("59.")) k.workOffset = true;
+    if (is("66.")) k.macroCall = true;
+    if (is("05.1") || is("5.1")) k.conditionLevel = true;
+    if (is("31.")) k.skip = true;
+}
 
 }  // namespace
 
@@ -59,35 +105,10 @@ LineKind ClassifyLine(const std::string& line) {
         }
         const int code = CodeAt(line, g, &i);
         if (i == g + 1) k.spacedCode = k.spacedCode || spacedNumberAt(line, i);
-        auto fraction = [&](const char* text) { return code < 0 && line.compare(g + 1, std::strlen(text), text) == 0; };
-        if (fraction("90.1") || fraction("91.1")) k.arcCentres = line[g + 2] == '0';
-        if (code == 4) k.dwell = true;
-        if (code == 28 || code == 30 || code == 53) k.machine = true;
-        // G43.1 sets the tool length offset to its Z, a length; G92.1 clears
-        // the coordinates' shift along the axes it names (their words are 0).
-        if (code == 10 || fraction("43.1") || fraction("92.1")) k.offsetData = true;
-        if (code == 52) k.localOrigin = true;
-        if (code == 90 || code == 91) k.distance = code;
-        if (code == 20 || code == 21) k.units = code;
-        if (code == 16 || code == 68 || code == 51) k.frame = code;
-        if (fraction("51.1")) k.frame = 511;
-        if (fraction("68.")) k.frame = 681;
-        if (code == 43 || code == 44 || code == 49 || fraction("43.1")) k.toolLength = code < 0 ? 43 : code;
-        // G54.1 P1 and the like, G59.1 to G59.3 and G154 P1 select work
-        // coordinates as G54 to G59 do.
-        if ((code >= 54 && code <= 59) || code == 154 || fraction("54.") || fraction("59.")) k.workOffset = true;
-        if (code == 92) k.setsPosition = true;
-        if (code == 65 || code == 66 || fraction("66.")) k.macroCall = true;
-        if (fraction("05.1") || fraction("5.1")) k.conditionLevel = true;
-        if (code == 31 || fraction("31.")) k.skip = true;
-        if (code >= 17 && code <= 19) k.plane = code;
-        if (code >= 0 && code <= 3) k.motion = code;
-        // A motion code ends a drilling cycle as G80 does.
-        if (IsDrillingCycle(code)) {
-            k.cycle = 1;
-            k.namesCycle = true;
-        }
-        if (code == 80 || (code >= 0 && code <= 3)) k.cycle = 0;
+        if (code >= 0)
+            TakeCode(k, code);
+        else
+            TakeFractionCode(k, line, g);
     }
     // The axes that such a line names.
     if (k.machine || k.offsetData || k.localOrigin || k.skip) k.axes = AxesNamed(line, k.body);

@@ -531,8 +531,7 @@ private:
         // plane code waiting must not come after it.
         const bool startsCompensation =
             std::any_of(b.other, b.other + b.otherCount, [](double g) { return g == 41 || g == 42; });
-        // A macro runs in the modes the program has set, as a subprogram does.
-        const bool before = (kind.namesCycle && kind.cycle == 1) || ((startsCompensation || kind.macroCall) && !words);
+        const bool before = (kind.namesCycle && kind.cycle == 1) || (startsCompensation && !words);
         const bool behind = (kind.optional && !words) || (kind.namesCycle && kind.cycle == 0);
         auto pending = [&] { writePending(out); };
         WriteBlock(line, letters, out, [&](Group g) {

@@ -473,10 +473,10 @@ TEST_F(NcWords, WhereTheToolStands) {
         {scale(25.4, 25.4, 25.4), {"G20 G92 X0 Y0 Z4.", "G00 X1."}, {"G21 G92 X0 Y0 Z101600", "G00 X25400"}},
         // A macro's arguments are what the macro makes of them.
         {shift("10", "0", "0"), {"G65 P9200 X30. Y20. I50."}, {}, kMacroCall},
-        {turn(3, "90"), {"G65 P9000 A1. (X)"}, {"G17G65P9000 A1. (X)"}},
-        // A subprogram or macro runs in the plane the program has set, which
-        // a safety line names before the first move; the codes waiting go on
-        // the call.
+        // A macro call's words are its arguments: no code is written on it.
+        {turn(3, "90"), {"G65 P9000 A1. (X)"}, {"G65P9000 A1. (X)"}},
+        // A subprogram runs in the plane the program has set, which a safety
+        // line names before the first move; the codes waiting go on the call.
         {turn(1, "90"), {"G90 G17 G40 G80", "N20 M98 P100", "G00 X10. Y0 Z5.", "M98 P100"},
          {"G90G40G80", "N20 G18M98 P100", "G00X10000Y5000Z0", "M98 P100"}},
         // The call's own plane code is written as the turned program needs it.

@@ -415,20 +415,23 @@ private:
             kind.setsPosition && axis_ && !modes_.placed[axis_->first] && !modes_.placed[axis_->second];
         if (axis_ && (b.has(axis_->first) || b.has(axis_->second))) {
             const Word first = axis_->first, second = axis_->second;
-            // A displacement turned about where the tool stands reaches the
-            // turned path only from a place the written program turned.
-            const bool moves = (b.has(first) && b.value[first] != 0) || (b.has(second) && b.value[second] != 0);
-            if (!absolute && moves && !(modes_.placed[first] && modes_.placed[second])) {
-                RefuseUnplacedIncrement();
-                return false;
+            bool& placedFirst = modes_.placed[first];
+            bool& placedSecond = modes_.placed[second];
+            if (!absolute) {
+                // A displacement turned about where the tool stands reaches
+                // the turned path only from a place the written program turned.
+                if (!(placedFirst && placedSecond) && (b.value[first] != 0 || b.value[second] != 0)) {
+                    RefuseUnplacedIncrement();
+                    return false;
+                }
+            } else if (!kind.setsPosition || (keepPositions && b.has(first) && b.has(second) &&
+                                              b.value[first] == origin_[first] && b.value[second] == origin_[second])) {
+                // A position written turned puts the tool on the turned path
+                // along both axes of the pair, the one filled in as well; so
+                // does G92 that names the origin where the tool stands,
+                // which the turn leaves where it is.
+                placedFirst = placedSecond = true;
             }
-            // A position written turned puts the tool on the turned path
-            // along both axes of the pair, the one filled in as well; so
-            // does G92 that names the origin where the tool stands, which
-            // the turn leaves where it is.
-            const bool atOrigin = keepPositions && b.has(first) && b.has(second) &&
-                                  b.value[first] == origin_[first] && b.value[second] == origin_[second];
-            if ((absolute && !kind.setsPosition) || atOrigin) modes_.placed[first] = modes_.placed[second] = true;
         }
         if (axis_) {
             if (!keepPositions && !turnPair(b, axis_->first, axis_->second, absolute)) return false;

@@ -15,8 +15,8 @@ constexpr WordBytes kScaleBytes = MakeWordBytes("GXYZIJKRQC");
 
 // The frame commands the scale change refuses (LineKind::frame), with the
 // same factor on every axis and without.
-constexpr std::initializer_list<int> kUniformRefused = {16, 681};
-constexpr std::initializer_list<int> kUnequalRefused = {16, 68, 681};
+constexpr std::initializer_list<int> kUniformRefused = {16, 681, 101, 121, 71};
+constexpr std::initializer_list<int> kUnequalRefused = {16, 68, 681, 101, 121, 71};
 
 // Per plane (G17, G18, G19): the two factors that an arc needs equal, the
 // factor of R, and the refusal when they differ.
@@ -58,7 +58,7 @@ public:
         // A rotated frame scales with the program only where every axis has
         // the same factor; a tilted plane's coordinates count from its own
         // origin.
-        if (!AcceptLine(kind, s, equal_ ? kUniformRefused : kUnequalRefused, fromInches_)) return -1;
+        if (!AcceptLine(kind, s, equal_ ? kUniformRefused : kUnequalRefused, true, fromInches_)) return -1;
         if (fromInches_ && kind.units != 0) {
             const bool inches = kind.units == 20;
             if (kind.optional && inches != inches_) {

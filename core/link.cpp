@@ -1,8 +1,9 @@
 // Linking of copies: the input program and copy files 1 to N joined into one
-// program, each part framed by its start and end remarks, its closing "%"
-// line (or its end, for a part without one) turned into a retract move where
-// that lifts the tool, its end line ("M30", "N272 M30", "M02") dropped; one
-// "M30" and "%" end it.
+// program, each part framed by its start and end remarks (a copy's start
+// modes set again behind its start remark), its closing "%" line (or its
+// end, for a part without one) turned into a retract move where that lifts
+// the tool, its end line ("M30", "N272 M30", "M02") dropped; one "M30" and
+// "%" end it.
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -154,9 +155,15 @@ public:
     int input(TextFile& in) { return part(in, kInputPart, 0, 0); }
 
     // Copies copy part k with progress and cancel; 1, or -1 after a box.
+    // The part runs behind the one before it, without the reset its end
+    // line gave: the modes a program may take as the controller's start
+    // state (absolute positions, the XY plane, no drilling cycle, return
+    // to the initial level) are set again in front of it, where the part
+    // before may have left G91 (behind G91 G28 Z0., which has no retract),
+    // G18 or G99.
     int copy(filestate& fs, int k) {
-        char start[32];
-        std::snprintf(start, sizeof start, "(Start_Copy_%d)\n", k);
+        char start[48];
+        std::snprintf(start, sizeof start, "(Start_Copy_%d)\nG90G17G80G98\n", k);
         if (!write(start)) return -1;
         const long step = fs.size / 100 > 0 ? fs.size / 100 : 1;
         if (part(fs.file, kCopyPart, k, static_cast<std::uint32_t>(step)) == -1) return -1;
@@ -260,13 +267,19 @@ private:
     // machine position in Z (G91 G28 Z0.) or its length offset cancelled
     // (G49) would be moved down from there, without the offset, into the
     // work. The last of the recent lines that names Z as a place or the tool
-    // length offset tells; with none, the retract is written.
+    // length offset tells; with none, the retract is written. A return to
+    // the machine in an optional block ("/") may not run, and the tool then
+    // stands where the lines before it left it: those tell. Where it runs,
+    // the retract comes down from the machine's place to the safe height,
+    // the length offset still in force.
     bool retractLifts() const {
         for (std::size_t n = 0; n < recent_.size(); ++n) {
             const std::string& line = recent_.back(n);
             const LineKind kind = ClassifyLine(line);
             if (kind.toolLength != 0) return kind.toolLength != 49;
-            if (!AxesAreNoPlace(kind) && (AxesNamed(line, kind.body) & kZ) != 0) return !kind.machine;
+            if (AxesAreNoPlace(kind) || (AxesNamed(line, kind.body) & kZ) == 0) continue;
+            if (!kind.machine) return true;
+            if (!kind.optional) return false;
         }
         return true;
     }

@@ -17,6 +17,18 @@ bool spacedNumberAt(const std::string& line, std::size_t at) {
     return i > at && i < line.size() && (IsDigit(line[i]) || line[i] == '.');
 }
 
+// Whether the line names a word of one of the letters outside its remarks,
+// from byte from on.
+bool NamesAnyOf(const std::string& line, std::size_t from, const char* letters) {
+    for (std::size_t i = from; i < line.size(); ++i) {
+        if (line[i] == '(' || line[i] == ';')
+            i = RemarkEnd(line, i) - 1;
+        else if (line[i] != '\0' && std::strchr(letters, line[i]) != nullptr)
+            return true;
+    }
+    return false;
+}
+
 // What a whole G code says about its line.
 void TakeCode(LineKind& k, int code) {
     switch (code) {
@@ -25,8 +37,13 @@ void TakeCode(LineKind& k, int code) {
         k.cycle = 0;  // a motion code ends a drilling cycle as G80 does
         break;
     case 4: k.dwell = true; break;
-    case 10: k.offsetData = true; break;
-    case 16: case 51: case 68: k.frame = code; break;
+    case 10: case 22: k.offsetData = true; break;
+    case 12: case 13: k.ownCycle = true; break;
+    case 47: case 150:
+        k.ownCycle = true;
+        k.levelR = true;
+        break;
+    case 16: case 51: case 68: case 101: k.frame = code; break;
     case 17: case 18: case 19: k.plane = code; break;
     case 20: case 21: k.units = code; break;
     case 28: case 30: case 53: k.machine = true; break;
@@ -55,9 +72,13 @@ void TakeFractionCode(LineKind& k, const std::string& line, std::size_t g) {
     // G43.1 sets the tool length offset to its Z, a length; G92.1 clears
     // the coordinates' shift along the axes it names (their words are 0).
     if (is("43.1")) k.toolLength = 43;
-    if (is("43.1") || is("92.1")) k.offsetData = true;
+    if (is("43.1") || is("92.1") || is("50.1")) k.offsetData = true;
     if (is("51.1")) k.frame = 511;
     if (is("68.")) k.frame = 681;
+    if (is("12.1")) k.frame = 121;
+    if (is("07.1") || is("7.1")) k.frame = 71;
+    for (const char* own : {"02.2", "2.2", "03.2", "3.2", "06.2", "6.2"})
+        if (is(own)) k.ownCycle = true;
     // G54.1 P1 and the like, and G59.1 to G59.3, select work coordinates.
     if (is("54.") || is("59.")) k.workOffset = true;
     if (is("66.")) k.macroCall = true;
@@ -93,6 +114,7 @@ LineKind ClassifyLine(const std::string& line) {
     // A ";" outside parentheses makes the rest of the line a remark; it is
     // looked for only in front of a G or a remark, where it matters.
     std::size_t remark = line.find('(', k.body);
+    bool boltCode = false;
     for (std::size_t i = k.body;;) {
         const std::size_t g = line.find('G', i);
         if (g == std::string::npos) break;
@@ -109,7 +131,11 @@ LineKind ClassifyLine(const std::string& line) {
             TakeCode(k, code);
         else
             TakeFractionCode(k, line, g);
+        boltCode = boltCode || (code >= 70 && code <= 72);
     }
+    // G70 to G72 are bolt hole patterns where they have their words; alone
+    // they are the inch and metric codes of older controllers.
+    if (boltCode && NamesAnyOf(line, k.body, "IJL")) k.ownCycle = true;
     // The axes that such a line names.
     if (k.machine || k.offsetData || k.localOrigin || k.skip) k.axes = AxesNamed(line, k.body);
     return k;
@@ -169,7 +195,8 @@ bool RefuseOptionalMode() {
     return false;
 }
 
-bool CheckLine(const LineKind& k, const std::string& line, std::initializer_list<int> frames, bool inches) {
+bool CheckLine(const LineKind& k, const std::string& line, std::initializer_list<int> frames, bool ownCycles,
+               bool inches) {
     if (k.units == 20 && !inches) {
         MBoxError(kErrInchProgram,
                   "G20(インチ)のNCデータは変換できません。\n"
@@ -178,21 +205,23 @@ bool CheckLine(const LineKind& k, const std::string& line, std::initializer_list
     }
     if (k.frame != 0 && std::find(frames.begin(), frames.end(), k.frame) != frames.end()) {
         MBoxError(kErrFrameCommand,
-                  "極座標(G16)、座標回転(G68、G68.1～G68.4)、スケーリング(G51)、ミラー(G51.1)の指令がある"
-                  "プログラムは、この変換ではできません。");
+                  "極座標(G16)、座標回転(G68、G68.1～G68.4)、スケーリング(G51)、ミラー(G51.1、G101)、"
+                  "極座標補間(G12.1)、円筒補間(G07.1)の指令があるプログラムは、この変換ではできません。");
+        return false;
+    }
+    if (k.ownCycle && ownCycles) {
+        MBoxError(kErrOwnCycle,
+                  "円ポケット(G12、G13)、文字彫刻(G47)、ポケット加工(G150)、穴パターン(G70～G72)、"
+                  "インボリュート補間(G02.2、G03.2)、NURBS補間(G06.2)の指令は、この変換ではできません。");
         return false;
     }
     if (k.spacedCode) {
         MBoxError(kErrUnreadable, kBodyUnreadable);
         return false;
     }
-    for (std::size_t i = k.body; k.macroCall && i < line.size(); ++i) {
-        if (line[i] == '(' || line[i] == ';') {
-            i = RemarkEnd(line, i) - 1;
-        } else if (line[i] != '\0' && std::strchr("XYZIJKR", line[i]) != nullptr) {
-            MBoxError(kErrMacroCall, "マクロ呼出し(G65/G66)の引数X、Y、Z、I、J、K、Rは変換できません。");
-            return false;
-        }
+    if (k.macroCall && NamesAnyOf(line, k.body, "XYZIJKR")) {
+        MBoxError(kErrMacroCall, "マクロ呼出し(G65/G66)の引数X、Y、Z、I、J、K、Rは変換できません。");
+        return false;
     }
     return true;
 }

@@ -18,7 +18,9 @@ struct LineKind {
     std::size_t body = 0;   // first byte behind "/" and its skip level (0 without)
     bool dwell = false;     // G04: X, U and P are a time; no axis moves
     bool machine = false;   // G28, G30, G53: the axis words name home or machine positions
-    bool offsetData = false;   // G10, G43.1, G92.1: the axis words are offsets set or cleared, no place
+    // G10, G43.1, G92.1 (offsets set or cleared), G22 (the machine's stroke
+    // limit), G50.1 (the axes whose mirror ends): the axis words are data, no place
+    bool offsetData = false;
     bool localOrigin = false;  // G52: the axis words move the local origin, a vector
     unsigned axes = 0;      // of such a line, and of a skip (below): bit a set where it names axis a (X 0, Y 1, Z 2)
     int distance = 0;       // the last of G90, G91 on the line; 0 for none
@@ -32,12 +34,22 @@ struct LineKind {
     // lines otherwise than as written: 16 (G16, polar), 68 (G68, rotated in
     // the plane), 681 (G68.1 to G68.4, a tilted working plane, whose later
     // coordinates are taken from its own origin), 51 (G51, scaled) or 511
-    // (G51.1, mirrored); 0 for none.
+    // (G51.1, mirrored), 101 (G101, mirrored about the work origin), 121
+    // (G12.1, polar interpolation, whose X and C are a radius and an angle)
+    // or 71 (G07.1, cylindrical interpolation, whose rotary axis is a
+    // length on the cylinder); 0 for none.
     int frame = 0;
     int toolLength = 0;     // the last of G43, G44 (length offset on), G49 (off); 0 for none
     bool workOffset = false;     // G54 to G59 and their extended forms: a work coordinate system selected
     bool setsPosition = false;   // G92: the named axes take the given values where the tool stands
     bool macroCall = false;      // G65, G66: the words are a macro's arguments
+    // A cycle or interpolation of its own, whose words are no plain lengths
+    // along the axes: G12, G13 (circular pocket: I and K radii, Q a step),
+    // G47 (engraving: I an angle, J a height), G150 (pocket: Q a step), G70
+    // to G72 with I, J or L (bolt hole patterns: J an angle), G02.2, G03.2
+    // (involute), G06.2 (NURBS: K knots).
+    bool ownCycle = false;
+    bool levelR = false;  // G47, G150: R is the level the tool returns to, on the drilling axis
     bool conditionLevel = false;  // G05.1: R is a level of the machining condition, no length
     bool skip = false;      // G31 (and G31.1 to G31.4): the move ends where the probe touches
     bool spacedCode = false;  // a G written with blanks before its number (G 91), which not every reader takes
@@ -153,17 +165,19 @@ bool RefuseOptionalMode();
 //   whole micrometres, which an inch program reads as ten-thousandths of an
 //   inch;
 // - a coordinate frame command (LineKind::frame) among those given;
+// - where ownCycles is set, a cycle of its own (LineKind::ownCycle);
 // - a macro call (G65, G66) that passes X, Y, Z, I, J, K or R: what they are
 //   to the macro (a place, a width, a radius, a count) only the macro says;
 // - a G code written with blanks before its number (G 91): a reader that
 //   looks for the code's bytes in a row would take the line in another mode.
 // Most lines are none of these, which the kind tells without a call;
 // CheckLine looks at the others.
-bool CheckLine(const LineKind& k, const std::string& line, std::initializer_list<int> frames, bool inches);
+bool CheckLine(const LineKind& k, const std::string& line, std::initializer_list<int> frames, bool ownCycles,
+               bool inches);
 inline bool AcceptLine(const LineKind& k, const std::string& line, std::initializer_list<int> frames,
-                       bool inches = false) {
-    return ((k.units != 20 || inches) && k.frame == 0 && !k.macroCall && !k.spacedCode) ||
-           CheckLine(k, line, frames, inches);
+                       bool ownCycles, bool inches = false) {
+    return ((k.units != 20 || inches) && k.frame == 0 && !k.macroCall && !k.spacedCode && !k.ownCycle) ||
+           CheckLine(k, line, frames, ownCycles, inches);
 }
 // Refuses arc centres given as positions (G90.1), which the shift, the
 // rotation and the mirror do not move as positions: the box.

@@ -27,9 +27,13 @@ public:
         const std::string& s = sp.line;
         const LineKind kind = ClassifyLine(s);
         // Polar coordinates cannot be shifted, nor a tilted working plane,
-        // whose later coordinates count from its own origin; the centres of
-        // a rotated, scaled or mirrored frame are positions, shifted as such.
-        if (!AcceptLine(kind, s, {16, 681})) return -1;
+        // whose later coordinates count from its own origin, a mirror about
+        // the work origin (G101) or the radius and angle of polar and
+        // cylindrical interpolation; the centres of a rotated, scaled or
+        // mirrored frame are positions, shifted as such. The positions of a
+        // cycle of its own (G12, G47, G150 and the like) shift as positions,
+        // its other words stay.
+        if (!AcceptLine(kind, s, {16, 681, 101, 121, 71}, false)) return -1;
         // A dwell's words (its time; it moves no axis), those of a move
         // referred to the machine, offset data (G10) and the local origin's
         // vector (G52, which takes no shift: the shifted positions it is
@@ -72,13 +76,14 @@ public:
                 }
                 return 0;
             }
-            // The axis the word lies on: X, Y, Z, and R of a drilling cycle
-            // as a level on the drilling axis.
+            // The axis the word lies on: X, Y, Z, and R of a drilling cycle,
+            // of engraving (G47) and of a pocket (G150) as a level on the
+            // drilling axis.
             int axis = -1;
             if (c >= 'X' && c <= 'Z' && !noPosition) axis = c - 'X';
             if (c == 'R') {
                 if (!modes_.need(kModeBit(M::kCycle) & ~named)) return -1;
-                if (modes_.cycle()) axis = DrillingAxis(modes_.plane());
+                if (modes_.cycle() || kind.levelR) axis = DrillingAxis(modes_.plane());
             }
             if (axis < 0 || (c != 'R' && placed_.keeps(axis))) return 0;
             const unsigned uses = kModeBit(M::kDistance) | (c == 'R' ? kModeBit(M::kPlane) : 0);

@@ -71,6 +71,8 @@ inline constexpr int kErrDirectionAngle = 70;
 // An incremental move along an axis whose place the program has not yet
 // named: the pitch, origin or offset cannot reach it (below).
 inline constexpr int kErrUnplacedIncrement = 71;
+// A cycle of one controller maker whose words are no plain lengths.
+inline constexpr int kErrOwnCycle = 72;
 // A value or code that no controller reads alike.
 inline constexpr int kErrUnreadable = 13;
 inline constexpr char kBodyUnreadable[] = "このNCデータは読み込みません。";

@@ -175,7 +175,7 @@ public:
             return 0;
         }
         const LineKind kind = ClassifyLine(sp.line);
-        if (!AcceptLine(kind, sp.line, {16, 68, 681, 51, 511})) return -1;
+        if (!AcceptLine(kind, sp.line, {16, 68, 681, 51, 511, 101, 121, 71}, true)) return -1;
         // A run of optional blocks of one skip level runs or is skipped
         // whole: what it changed is weighed where it ends against the state
         // before it.
@@ -193,9 +193,9 @@ public:
         // tool at other coordinates, in the input program and the written one.
         if (kind.workOffset) lose(kAllAxes);
         if (kind.toolLength) lose(1u << kZ);
-        // A move referred to the machine and offset data (G10) are copied as
-        // written; where the axes they name then stand in work coordinates
-        // is not known.
+        // A move referred to the machine and offset data (G10, G22, G50.1)
+        // are copied as written; where the axes they name then stand in work
+        // coordinates is not known.
         if (kind.machine || kind.offsetData) {
             program_.take(kind);
             waitCodes(kind);

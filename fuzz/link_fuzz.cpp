@@ -1,6 +1,7 @@
 // The linking of the input and one copy file, both arbitrary NC text, judged
 // against the linked program built here from the linking rules: each part
-// framed by its start and end remarks, its "%" lines turned into the opening
+// framed by its start and end remarks (a copy's start remark followed by the
+// controller's start modes), its "%" lines turned into the opening
 // and its closing (or the part's end closed as its second "%" would), the
 // closing the retract line of the chosen height and speed where that lifts
 // the tool, and the end remark; its end line dropped, every other line byte
@@ -151,13 +152,14 @@ bool SetsPositionFirst(const std::vector<std::string>& lines) {
 
 // Whether the retract lifts the tool behind a part's lines: not where the
 // last of the last 64 lines that names Z as a place or the tool length
-// offset is G28/G30/G53 with Z or G49.
+// offset is G28/G30/G53 with Z or G49; such a return in an optional block
+// is passed over.
 bool RetractLifts(const std::vector<std::string>& lines) {
     const std::size_t from = lines.size() > 64 ? lines.size() - 64 : 0;
     for (std::size_t i = lines.size(); i-- > from;) {
         const LineKind k = ClassifyLine(lines[i]);
         if (k.toolLength != 0) return k.toolLength != 49;
-        if (!NoPlace(k) && Names(lines[i], 'Z')) return !k.machine;
+        if (!NoPlace(k) && Names(lines[i], 'Z') && !(k.machine && k.optional)) return !k.machine;
     }
     return true;
 }
@@ -172,7 +174,8 @@ struct Linked {
 // Adds part k (0 the input) to the linked text; false after a refusal.
 bool AddPart(Linked& out, const std::string& file, int k, const std::string& retract) {
     const std::string name = k == 0 ? "Original" : std::to_string(k);
-    if (k > 0) out.text += "(Start_Copy_" + name + ")\n";
+    // A copy part runs behind the part before it: the start modes first.
+    if (k > 0) out.text += "(Start_Copy_" + name + ")\nG90G17G80G98\n";
     int ends = 0, percents = 0;
     std::vector<std::string> copied;
     auto close = [&] { out.text += (RetractLifts(copied) ? retract : "") + "(End_Copy_" + name + ")\n"; };

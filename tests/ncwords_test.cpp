@@ -77,8 +77,11 @@ const char kInch[] =
     "ERROR=61\nG20(インチ)のNCデータは変換できません。\n"
     "・「単位」の「25.4倍にする。」でミリメートルに変換してから使ってください。";
 const char kFrame[] =
-    "ERROR=62\n極座標(G16)、座標回転(G68、G68.1～G68.4)、スケーリング(G51)、ミラー(G51.1)の指令がある"
-    "プログラムは、この変換ではできません。";
+    "ERROR=62\n極座標(G16)、座標回転(G68、G68.1～G68.4)、スケーリング(G51)、ミラー(G51.1、G101)、"
+    "極座標補間(G12.1)、円筒補間(G07.1)の指令があるプログラムは、この変換ではできません。";
+const char kOwnCycle[] =
+    "ERROR=72\n円ポケット(G12、G13)、文字彫刻(G47)、ポケット加工(G150)、穴パターン(G70～G72)、"
+    "インボリュート補間(G02.2、G03.2)、NURBS補間(G06.2)の指令は、この変換ではできません。";
 const char kNotRead[] = "ERROR=13\nこのNCデータは読み込みません。";
 const char kSecondBlock[] = "ERROR=68\n「;」の後ろに次のブロックがあります。\n・一行に一ブロックにしてください。";
 const char kMixedUnits[] = "ERROR=69\nG20(インチ)とG21(ミリメートル)の両方があるプログラムは変換できません。";
@@ -310,6 +313,45 @@ TEST_F(NcWords, CoordinateFrameCommands) {
         {shift("5", "0", "0"), {"G68.2X10.Y0.Z0.I0.J30.K0.", "G53.1", "G00X0.Y0."}, {}, kFrame},
         {mirror(2, "0"), {"G68.2 X0 Y0 Z0 I0 J90. K0"}, {}, kFrame},
         {mirror(1, "0"), {"G51 X0 Y0 P2."}, {}, kFrame},
+    });
+}
+
+// Codes of one controller maker or another whose words are no plain
+// lengths: the shift moves their positions (and a return level) and leaves
+// the rest; the transformations that would turn, reflect or scale radii,
+// angles, knots or steps refuse them. Codes whose axis words are data (the
+// end of a mirror, a stroke limit) move nothing and name no position.
+TEST_F(NcWords, CodesOfOneController) {
+    check({
+        {shift("10", "0", "5"),
+         {"G90G00X0Y0Z5.", "G12 I5. K25. Q5. D01 Z-5. F300.", "G47 P0 (SN 01) X10. Y10. I0. J5. R2. Z-0.2 F300.",
+          "G150 P100 X0 Y0 Z-3. I4. J4. R2. Q1. F500.", "G81Z-5.R2.", "G70 I20. J15. L6", "G80",
+          "G06.2 P3 K0. X0. Y0. Z0. R1.", "K1."},
+         {"G90G00X10000Y0Z10000", "G12 I5. K25. Q5. D01 Z0 F300.",
+          "G47 P0 (SN 01) X20000 Y10000 I0. J5. R7000 Z4800 F300.",
+          "G150 P100 X10000 Y0 Z2000 I4. J4. R7000 Q1. F500.", "G81Z0R7000", "G70 I20. J15. L6", "G80",
+          "G06.2 P3 K0. X10000 Y0 Z5000 R1.", "K1."}},
+        {turn(3, "90"), {"G90G00X0Y0Z5.", "G12 I5. D01 Z-5. F300."}, {}, kOwnCycle},
+        {mirror(3, "0"), {"G90G00X0Y0Z5.", "G13 I5. D01 Z-5."}, {}, kOwnCycle},
+        {turn(3, "30"), {"G90G00X0Y0Z5.", "G47 P0 (A) X10. Y10. I0. J5. R2. Z-0.2"}, {}, kOwnCycle},
+        {scale(25.4, 25.4, 25.4), {"G81Z-1.R1.", "G70 I1. J15. L6"}, {}, kOwnCycle},
+        {millimetres(), {"G72 I10. J30. K5 L4"}, {}, kOwnCycle},
+        {turn(3, "90"), {"G90G00X0Y0Z5.", "G06.2 P3 K0. X0. Y0. Z0. R1."}, {}, kOwnCycle},
+        {mirror(3, "0"), {"G90G00X0Y10.", "G03.2 X0. Y20. I-10. J0. R10."}, {}, kOwnCycle},
+        // Alone, G70 and G71 are the inch and metric codes of older controllers.
+        {turn(3, "90"), {"G71", "G90G00X1.Y0"}, {"G71", "G90G17G00X0Y-1000"}},
+        {turn(3, "90"), {"G101 X0."}, {}, kFrame},
+        {shift("10", "0", "0"), {"G101 X0."}, {}, kFrame},
+        {mirror(3, "0"), {"G12.1"}, {}, kFrame},
+        {scale(2, 2, 2), {"G07.1 C50."}, {}, kFrame},
+        // The end of a mirror in a safety line and a stroke limit put the
+        // tool nowhere: the move behind them is written whole.
+        {turn(3, "90"), {"G15 G40 G49 G80 G69 G50.1 X0. Y0.", "G90 G17", "G00 X0. Y0. Z50.", "G01 Z-1. F100.", "X20."},
+         {"G15 G40 G49 G80 G69 G50.1 X0. Y0.", "G90", "G17G00X0Y0Z50000", "G01Z-1000F100.", "Y-20000"}},
+        {turn(3, "90"), {"G90G00X10.Y10.", "G50.1 X0. Y0.", "G00 X0. Y0."}, {"G90G17G00X10000Y-10000", "G50.1 X0. Y0.", "G00X0Y0"}},
+        {shift("10", "10", "10"), {"G22 X200. Y150. Z100. I-200. J-150. K-300."},
+         {"G22 X200. Y150. Z100. I-200. J-150. K-300."}},
+        {scale(2, 2, 2), {"G22 X200. Y150. Z100. I-200. J-150. K-300."}, {"G22 X200. Y150. Z100. I-200. J-150. K-300."}},
     });
 }
 

@@ -157,13 +157,15 @@ public:
     // Copies copy part k with progress and cancel; 1, or -1 after a box.
     // The part runs behind the one before it, without the reset its end
     // line gave: the modes a program may take as the controller's start
-    // state (absolute positions, the XY plane, no drilling cycle, return
-    // to the initial level) are set again in front of it, where the part
-    // before may have left G91 (behind G91 G28 Z0., which has no retract),
-    // G18 or G99.
+    // state (absolute positions, the XY plane, no cutter compensation, no
+    // drilling cycle, feed per minute, return to the initial level) are set
+    // again in front of it, where the part before may have left G91 (behind
+    // G91 G28 Z0., which has no retract), G18, G95 (tapping) or G99. The
+    // tool length offset and the work offset stay: the retract relies on
+    // the one, and the operator may have chosen the other.
     int copy(filestate& fs, int k) {
-        char start[48];
-        std::snprintf(start, sizeof start, "(Start_Copy_%d)\nG90G17G80G98\n", k);
+        char start[64];
+        std::snprintf(start, sizeof start, "(Start_Copy_%d)\nG90G17G40G80G94G98\n", k);
         if (!write(start)) return -1;
         const long step = fs.size / 100 > 0 ? fs.size / 100 : 1;
         if (part(fs.file, kCopyPart, k, static_cast<std::uint32_t>(step)) == -1) return -1;

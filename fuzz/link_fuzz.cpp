@@ -175,7 +175,7 @@ struct Linked {
 bool AddPart(Linked& out, const std::string& file, int k, const std::string& retract) {
     const std::string name = k == 0 ? "Original" : std::to_string(k);
     // A copy part runs behind the part before it: the start modes first.
-    if (k > 0) out.text += "(Start_Copy_" + name + ")\nG90G17G80G98\n";
+    if (k > 0) out.text += "(Start_Copy_" + name + ")\nG90G17G40G80G94G98\n";
     int ends = 0, percents = 0;
     std::vector<std::string> copied;
     auto close = [&] { out.text += (RetractLifts(copied) ? retract : "") + "(End_Copy_" + name + ")\n"; };

@@ -45,8 +45,8 @@ TEST_F(Link, LinkedFileOfTwoCopies) {
     copies({"%\nG00X1000\nM30\n%\n", "%\nG00X2000\nM30\n%\n"});
     EXPECT_EQ(CombF("pc", 2), 1);
     EXPECT_EQ(linked(), crlf("%\n(Start_Copy_Original)\nO1\nG00X0\nG90G00Z50000\n(End_Copy_Original)\n"
-                             "(Start_Copy_1)\nG90G17G80G98\nG00X1000\nG90G00Z50000\n(End_Copy_1)\n"
-                             "(Start_Copy_2)\nG90G17G80G98\nG00X2000\nG90G00Z50000\n(End_Copy_2)\nM30\n%\n"));
+                             "(Start_Copy_1)\nG90G17G40G80G94G98\nG00X1000\nG90G00Z50000\n(End_Copy_1)\n"
+                             "(Start_Copy_2)\nG90G17G40G80G94G98\nG00X2000\nG90G00Z50000\n(End_Copy_2)\nM30\n%\n"));
     EXPECT_TRUE(boxes.texts().empty());
 }
 
@@ -63,12 +63,12 @@ TEST_F(Link, LineTable) {
         {"count 0: the input alone", "%\nA\nM30\n%\n", 0, "50", 2,
          "%\n(Start_Copy_Original)\nA\nG90G00Z50000\n(End_Copy_Original)\nM30\n%\n"},
         {"no % line: each part closed at its end", "A\nM30\n", 1, "50", 2,
-         "A\nG90G00Z50000\n(End_Copy_Original)\n(Start_Copy_1)\nG90G17G80G98\nB\nG90G00Z50000\n(End_Copy_1)\nM30\n%\n"},
+         "A\nG90G00Z50000\n(End_Copy_Original)\n(Start_Copy_1)\nG90G17G40G80G94G98\nB\nG90G00Z50000\n(End_Copy_1)\nM30\n%\n"},
         {"one % line", "%\nA\n", 1, "50", 2,
-         "%\n(Start_Copy_Original)\nA\nG90G00Z50000\n(End_Copy_Original)\n(Start_Copy_1)\nG90G17G80G98\nB\nG90G00Z50000\n(End_Copy_1)\n"
+         "%\n(Start_Copy_Original)\nA\nG90G00Z50000\n(End_Copy_Original)\n(Start_Copy_1)\nG90G17G40G80G94G98\nB\nG90G00Z50000\n(End_Copy_1)\n"
          "M30\n%\n"},
         {"only a closing %", "A\nM30\n%\n", 1, "50", 2,
-         "A\nG90G00Z50000\n(End_Copy_Original)\n(Start_Copy_1)\nG90G17G80G98\nB\nG90G00Z50000\n(End_Copy_1)\nM30\n%\n"},
+         "A\nG90G00Z50000\n(End_Copy_Original)\n(Start_Copy_1)\nG90G17G40G80G94G98\nB\nG90G00Z50000\n(End_Copy_1)\nM30\n%\n"},
         {"text after % is dropped", "%ABC\nA\n%DEF\n", 0, "50", 1,
          "%\n(Start_Copy_Original)\nA\nG90G80Z50000\n(End_Copy_Original)\nM30\n%\n"},
         {"no line break at the end of the input", "%\nA\nG01X1.", 0, "50", 2,
@@ -158,8 +158,8 @@ TEST_F(Link, NumberedProgramRunsEveryCopy) {
     copies({"%\nN10G00X1000\nN272M30\n%", "%\nN10G00X2000"});
     EXPECT_EQ(CombF("pc", 2), 1);
     EXPECT_EQ(linked(), crlf("%\n(Start_Copy_Original)\nN10G00X0\nG90G00Z50000\n(End_Copy_Original)\n"
-                             "(Start_Copy_1)\nG90G17G80G98\nN10G00X1000\nG90G00Z50000\n(End_Copy_1)\n"
-                             "(Start_Copy_2)\nG90G17G80G98\nN10G00X2000\nG90G00Z50000\n(End_Copy_2)\nM30\n%\n"));
+                             "(Start_Copy_1)\nG90G17G40G80G94G98\nN10G00X1000\nG90G00Z50000\n(End_Copy_1)\n"
+                             "(Start_Copy_2)\nG90G17G40G80G94G98\nN10G00X2000\nG90G00Z50000\n(End_Copy_2)\nM30\n%\n"));
 }
 
 // The retract goes up to the retract height; a part that already left its
@@ -227,8 +227,8 @@ TEST_F(Link, EachPartDecidesItsOwnRetract) {
     copies({"%\nG00X2.\nM30\n%\n", "%\nG00X3.\nG91G28Z0.\nM30\n%\n"});
     EXPECT_EQ(CombF("pc", 2), 1);
     EXPECT_EQ(linked(), crlf("G00X1.\nG91G28Z0.\n(End_Copy_Original)\n"
-                             "(Start_Copy_1)\nG90G17G80G98\nG00X2.\nG90G00Z50000\n(End_Copy_1)\n"
-                             "(Start_Copy_2)\nG90G17G80G98\nG00X3.\nG91G28Z0.\n(End_Copy_2)\nM30\n%\n"));
+                             "(Start_Copy_1)\nG90G17G40G80G94G98\nG00X2.\nG90G00Z50000\n(End_Copy_1)\n"
+                             "(Start_Copy_2)\nG90G17G40G80G94G98\nG00X3.\nG91G28Z0.\n(End_Copy_2)\nM30\n%\n"));
 }
 
 // A byte order mark in front of the first "%" (as Windows editors save) and
@@ -240,7 +240,7 @@ TEST_F(Link, FilesAsEditorsAndOldMachinesStoreThem) {
     qtest::writeFile(dir.file("part_1pc.ncd"), "%\rG00X1000\rM30\r%\r");
     EXPECT_EQ(CombF("pc", 1), 1);
     EXPECT_EQ(linked(), crlf("%\n(Start_Copy_Original)\nG00X0\nG90G00Z50000\n(End_Copy_Original)\n"
-                             "(Start_Copy_1)\nG90G17G80G98\nG00X1000\nG90G00Z50000\n(End_Copy_1)\nM30\n%\n"));
+                             "(Start_Copy_1)\nG90G17G40G80G94G98\nG00X1000\nG90G00Z50000\n(End_Copy_1)\nM30\n%\n"));
     EXPECT_TRUE(boxes.texts().empty());
 }
 
@@ -354,7 +354,7 @@ TEST_F(Link, LongLinesAreCopiedWhole) {
     EXPECT_EQ(CombF("pc", 1), 1);
     const std::string closing = "G90G00Z50000\n";
     EXPECT_EQ(linked(),
-              crlf(big + closing + "(End_Copy_Original)\n(Start_Copy_1)\nG90G17G80G98\n" + big + closing + "(End_Copy_1)\nM30\n%\n"));
+              crlf(big + closing + "(End_Copy_Original)\n(Start_Copy_1)\nG90G17G40G80G94G98\n" + big + closing + "(End_Copy_1)\nM30\n%\n"));
 }
 
 // A path whose linked-file or copy-file names would not fit in 255 bytes is

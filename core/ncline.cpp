@@ -29,8 +29,9 @@ bool NamesAnyOf(const std::string& line, std::size_t from, const char* letters) 
     return false;
 }
 
-// What a whole G code says about its line.
-void TakeCode(LineKind& k, int code) {
+// What a whole G code says about its line; bolt is set by G70 to G72,
+// which the line's words tell apart (below).
+void TakeCode(LineKind& k, int code, bool& bolt) {
     switch (code) {
     case 0: case 1: case 2: case 3:
         k.motion = code;
@@ -53,6 +54,7 @@ void TakeCode(LineKind& k, int code) {
     // G154 P1 selects work coordinates as G54 to G59 do.
     case 54: case 55: case 56: case 57: case 58: case 59: case 154: k.workOffset = true; break;
     case 65: case 66: k.macroCall = true; break;
+    case 70: case 71: case 72: bolt = true; break;
     case 73: case 74: case 76: case 81: case 82: case 83: case 84: case 85: case 86: case 87: case 88: case 89:
         k.cycle = 1;
         k.namesCycle = true;
@@ -128,10 +130,9 @@ LineKind ClassifyLine(const std::string& line) {
         const int code = CodeAt(line, g, &i);
         if (i == g + 1) k.spacedCode = k.spacedCode || spacedNumberAt(line, i);
         if (code >= 0)
-            TakeCode(k, code);
+            TakeCode(k, code, boltCode);
         else
             TakeFractionCode(k, line, g);
-        boltCode = boltCode || (code >= 70 && code <= 72);
     }
     // G70 to G72 are bolt hole patterns where they have their words; alone
     // they are the inch and metric codes of older controllers.

@@ -13,10 +13,11 @@ namespace {
 // The letters of the words the change may scale, and G.
 constexpr WordBytes kScaleBytes = MakeWordBytes("GXYZIJKRQC");
 
-// The frame commands the scale change refuses (LineKind::frame), with the
-// same factor on every axis and without.
-constexpr std::initializer_list<int> kUniformRefused = {16, 681, 101, 121, 71};
-constexpr std::initializer_list<int> kUnequalRefused = {16, 68, 681, 101, 121, 71};
+// The frame commands the scale change refuses (LineKind::frame) besides
+// those every transformation refuses, with the same factor on every axis
+// and without.
+constexpr std::initializer_list<int> kUniformRefused = {};
+constexpr std::initializer_list<int> kUnequalRefused = {68};
 
 // Per plane (G17, G18, G19): the two factors that an arc needs equal, the
 // factor of R, and the refusal when they differ.
@@ -56,8 +57,7 @@ public:
         const std::string& s = sp.line;
         const LineKind kind = ClassifyLine(s);
         // A rotated frame scales with the program only where every axis has
-        // the same factor; a tilted plane's coordinates count from its own
-        // origin.
+        // the same factor.
         if (!AcceptLine(kind, s, equal_ ? kUniformRefused : kUnequalRefused, true, fromInches_)) return -1;
         if (fromInches_ && kind.units != 0) {
             const bool inches = kind.units == 20;

@@ -39,19 +39,23 @@ void TakeCode(LineKind& k, int code, bool& bolt) {
         break;
     case 4: k.dwell = true; break;
     case 10: case 22: k.offsetData = true; break;
-    case 12: case 13: k.ownCycle = true; break;
+    // Circular pockets, and hole patterns whose I and J are a radius and an
+    // angle (G34 to G36).
+    case 12: case 13: case 34: case 35: case 36: k.ownCycle = true; break;
     case 47: case 150:
         k.ownCycle = true;
         k.levelR = true;
         break;
-    case 16: case 51: case 68: case 101: k.frame = code; break;
+    case 16: case 51: case 68: case 101: case 107: k.frame = code; break;
     case 17: case 18: case 19: k.plane = code; break;
     case 20: case 21: k.units = code; break;
-    case 28: case 30: case 53: k.machine = true; break;
+    // G37 measures the tool at a sensor fixed to the machine.
+    case 28: case 30: case 37: case 53: k.machine = true; break;
     case 31: k.skip = true; break;
     case 43: case 44: case 49: k.toolLength = code; break;
+    case 143: k.toolLength = 43; break;  // the length offset of a five-axis machine
     case 52: k.localOrigin = true; break;
-    // G154 P1 selects work coordinates as G54 to G59 do.
+    // G110 to G129 and G154 P1 select work coordinates as G54 to G59 do.
     case 54: case 55: case 56: case 57: case 58: case 59: case 154: k.workOffset = true; break;
     case 65: case 66: k.macroCall = true; break;
     case 70: case 71: case 72: bolt = true; break;
@@ -62,30 +66,63 @@ void TakeCode(LineKind& k, int code, bool& bolt) {
     case 80: k.cycle = 0; break;
     case 90: case 91: k.distance = code; break;
     case 92: k.setsPosition = true; break;
-    default: break;
+    default:
+        if (code >= 110 && code <= 129) k.workOffset = true;
+        break;
     }
 }
 
-// What a G code with a fraction (G43.1) says about its line; the G stands at
-// index g.
+// What a G code with a fraction says about its line; the G stands at index
+// g. The code is read as ten times its value, to the first decimal: G43.1
+// is 431, G02.2 and G2.2 are 22.
 void TakeFractionCode(LineKind& k, const std::string& line, std::size_t g) {
-    auto is = [&](const char* text) { return line.compare(g + 1, std::strlen(text), text) == 0; };
-    if (is("90.1") || is("91.1")) k.arcCentres = line[g + 2] == '0';
-    // G43.1 sets the tool length offset to its Z, a length; G92.1 clears
-    // the coordinates' shift along the axes it names (their words are 0).
-    if (is("43.1")) k.toolLength = 43;
-    if (is("43.1") || is("92.1") || is("50.1")) k.offsetData = true;
-    if (is("51.1")) k.frame = 511;
-    if (is("68.")) k.frame = 681;
-    if (is("12.1")) k.frame = 121;
-    if (is("07.1") || is("7.1")) k.frame = 71;
-    for (const char* own : {"02.2", "2.2", "03.2", "3.2", "06.2", "6.2"})
-        if (is(own)) k.ownCycle = true;
-    // G54.1 P1 and the like, and G59.1 to G59.3, select work coordinates.
-    if (is("54.") || is("59.")) k.workOffset = true;
-    if (is("66.")) k.macroCall = true;
-    if (is("05.1") || is("5.1")) k.conditionLevel = true;
-    if (is("31.")) k.skip = true;
+    std::size_t i = g + 1;
+    int code = 0;
+    for (; i < line.size() && IsDigit(line[i]); ++i) code = std::min(code * 10 + (line[i] - '0'), 10000);
+    code *= 10;
+    if (i + 1 < line.size() && line[i] == '.' && IsDigit(line[i + 1])) code += line[i + 1] - '0';
+    switch (code) {
+    case 901: case 911: k.arcCentres = code == 901; break;
+    // G43.1 sets the tool length offset to its Z, a length.
+    case 431:
+        k.toolLength = 43;
+        k.offsetData = true;
+        break;
+    // G92.1 clears the coordinates' shift along the axes it names (their
+    // words are 0), G50.1 ends the mirror of the axes it names, G10.6 sets
+    // a retract distance.
+    case 921: case 501: case 106: k.offsetData = true; break;
+    case 301: k.machine = true; break;  // the floating reference point
+    case 511: k.frame = 511; break;
+    case 121: k.frame = 121; break;
+    case 71: k.frame = 71; break;
+    // Spiral, involute and exponential interpolation, NURBS, normal
+    // direction control and five-axis cutter compensation, hole patterns on
+    // a grid (G37.1), figure copy by rotation (G72.1: R an angle) and
+    // chopping (G81.1: Q a stroke).
+    case 21: case 31: case 22: case 32: case 23: case 33: case 62:
+    case 411: case 421: case 412: case 422: case 371: case 721: case 811:
+        k.ownCycle = true;
+        break;
+    // Rigid tapping in the older format.
+    case 842: case 843:
+        k.cycle = 1;
+        k.namesCycle = true;
+        break;
+    case 51: k.conditionLevel = true; break;  // G05.1
+    // Whatever the fraction: G54.1 P1 and the like and G59.1 to G59.3
+    // select work coordinates, G66.1 calls a macro, G68.1 to G68.4 tilt the
+    // working plane, G31.1 to G31.4 skip.
+    default:
+        switch (code / 10) {
+        case 54: case 59: k.workOffset = true; break;
+        case 66: k.macroCall = true; break;
+        case 68: k.frame = 681; break;
+        case 31: k.skip = true; break;
+        default: break;
+        }
+        break;
+    }
 }
 
 }  // namespace
@@ -204,16 +241,23 @@ bool CheckLine(const LineKind& k, const std::string& line, std::initializer_list
                   "・「単位」の「25.4倍にする。」でミリメートルに変換してから使ってください。");
         return false;
     }
-    if (k.frame != 0 && std::find(frames.begin(), frames.end(), k.frame) != frames.end()) {
+    // Polar coordinates, a tilted working plane, a mirror about the work
+    // origin and polar and cylindrical interpolation no transformation
+    // reads; the other frames only some.
+    constexpr int kNeverRead[] = {16, 681, 101, 121, 71, 107};
+    if (std::find(std::begin(kNeverRead), std::end(kNeverRead), k.frame) != std::end(kNeverRead) ||
+        (k.frame != 0 && std::find(frames.begin(), frames.end(), k.frame) != frames.end())) {
         MBoxError(kErrFrameCommand,
                   "極座標(G16)、座標回転(G68、G68.1～G68.4)、スケーリング(G51)、ミラー(G51.1、G101)、"
-                  "極座標補間(G12.1)、円筒補間(G07.1)の指令があるプログラムは、この変換ではできません。");
+                  "極座標補間(G12.1)、円筒補間(G07.1、G107)の指令があるプログラムは、この変換ではできません。");
         return false;
     }
     if (k.ownCycle && ownCycles) {
         MBoxError(kErrOwnCycle,
-                  "円ポケット(G12、G13)、文字彫刻(G47)、ポケット加工(G150)、穴パターン(G70～G72)、"
-                  "インボリュート補間(G02.2、G03.2)、NURBS補間(G06.2)の指令は、この変換ではできません。");
+                  "円ポケット(G12、G13)、文字彫刻(G47)、ポケット加工(G150)、"
+                  "穴パターン(G34～G36、G37.1、G70～G72)、図形コピー(G72.1)、チョッピング(G81.1)、"
+                  "スパイラル・インボリュート・指数関数補間(G02.1～G03.3)、NURBS補間(G06.2)、"
+                  "法線方向制御(G41.1、G42.1)、5軸の工具径補正(G41.2、G42.2)の指令は、この変換ではできません。");
         return false;
     }
     if (k.spacedCode) {

@@ -36,18 +36,21 @@ struct LineKind {
     // coordinates are taken from its own origin), 51 (G51, scaled) or 511
     // (G51.1, mirrored), 101 (G101, mirrored about the work origin), 121
     // (G12.1, polar interpolation, whose X and C are a radius and an angle)
-    // or 71 (G07.1, cylindrical interpolation, whose rotary axis is a
-    // length on the cylinder); 0 for none.
+    // or 71 and 107 (G07.1, G107, cylindrical interpolation, whose rotary
+    // axis is a length on the cylinder); 0 for none.
     int frame = 0;
     int toolLength = 0;     // the last of G43, G44 (length offset on), G49 (off); 0 for none
     bool workOffset = false;     // G54 to G59 and their extended forms: a work coordinate system selected
     bool setsPosition = false;   // G92: the named axes take the given values where the tool stands
     bool macroCall = false;      // G65, G66: the words are a macro's arguments
-    // A cycle or interpolation of its own, whose words are no plain lengths
-    // along the axes: G12, G13 (circular pocket: I and K radii, Q a step),
-    // G47 (engraving: I an angle, J a height), G150 (pocket: Q a step), G70
-    // to G72 with I, J or L (bolt hole patterns: J an angle), G02.2, G03.2
-    // (involute), G06.2 (NURBS: K knots).
+    // A cycle, interpolation or compensation of its own, whose words are no
+    // plain lengths along the axes, or whose code a mirror would have to
+    // exchange: G12, G13 (circular pocket: I and K radii, Q a step), G47
+    // (engraving: I an angle, J a height), G150 (pocket: Q a step), hole
+    // patterns (G34 to G36, G37.1, and G70 to G72 with I, J or L: J an
+    // angle), G72.1 (figure copy: R an angle), G81.1 (chopping), G02.1 to
+    // G03.3 (spiral, involute, exponential), G06.2 (NURBS: K knots), G41.1,
+    // G42.1 (normal direction) and G41.2, G42.2 (five-axis compensation).
     bool ownCycle = false;
     bool levelR = false;  // G47, G150: R is the level the tool returns to, on the drilling axis
     bool conditionLevel = false;  // G05.1: R is a level of the machining condition, no length
@@ -164,7 +167,9 @@ bool RefuseOptionalMode();
 // - G20, unless inches are read: the transformations write millimetres as
 //   whole micrometres, which an inch program reads as ten-thousandths of an
 //   inch;
-// - a coordinate frame command (LineKind::frame) among those given;
+// - a coordinate frame command (LineKind::frame): polar coordinates, a tilted
+//   working plane, G101, polar and cylindrical interpolation always, the
+//   others where given;
 // - where ownCycles is set, a cycle of its own (LineKind::ownCycle);
 // - a macro call (G65, G66) that passes X, Y, Z, I, J, K or R: what they are
 //   to the macro (a place, a width, a radius, a count) only the macro says;

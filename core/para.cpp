@@ -26,14 +26,11 @@ public:
         using M = ProgramModes;
         const std::string& s = sp.line;
         const LineKind kind = ClassifyLine(s);
-        // Polar coordinates cannot be shifted, nor a tilted working plane,
-        // whose later coordinates count from its own origin, a mirror about
-        // the work origin (G101) or the radius and angle of polar and
-        // cylindrical interpolation; the centres of a rotated, scaled or
-        // mirrored frame are positions, shifted as such. The positions of a
-        // cycle of its own (G12, G47, G150 and the like) shift as positions,
-        // its other words stay.
-        if (!AcceptLine(kind, s, {16, 681, 101, 121, 71}, false)) return -1;
+        // Only the frames no transformation reads are refused: the centres
+        // of a rotated, scaled or mirrored frame are positions, shifted as
+        // such. The positions of a cycle of its own (G12, G47, G150 and the
+        // like) shift as positions, its other words stay.
+        if (!AcceptLine(kind, s, {}, false)) return -1;
         // A dwell's words (its time; it moves no axis), those of a move
         // referred to the machine, offset data (G10) and the local origin's
         // vector (G52, which takes no shift: the shifted positions it is

@@ -175,7 +175,7 @@ public:
             return 0;
         }
         const LineKind kind = ClassifyLine(sp.line);
-        if (!AcceptLine(kind, sp.line, {16, 68, 681, 51, 511, 101, 121, 71}, true)) return -1;
+        if (!AcceptLine(kind, sp.line, {68, 51, 511}, true)) return -1;
         // A run of optional blocks of one skip level runs or is skipped
         // whole: what it changed is weighed where it ends against the state
         // before it.

@@ -37,7 +37,7 @@ public:
 
     int rewrite(strpoint& sp, TextFile& file) override {
         const LineKind kind = ClassifyLine(sp.line);
-        if (!AcceptLine(kind, sp.line, {16, 68, 681, 51, 511, 101, 121, 71}, true)) return -1;
+        if (!AcceptLine(kind, sp.line, {68, 51, 511}, true)) return -1;
         const unsigned named = program_.take(kind);
         placed_.take(kind);
         // A move referred to the machine and offset data (G10) are copied as

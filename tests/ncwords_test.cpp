@@ -78,10 +78,12 @@ const char kInch[] =
     "・「単位」の「25.4倍にする。」でミリメートルに変換してから使ってください。";
 const char kFrame[] =
     "ERROR=62\n極座標(G16)、座標回転(G68、G68.1～G68.4)、スケーリング(G51)、ミラー(G51.1、G101)、"
-    "極座標補間(G12.1)、円筒補間(G07.1)の指令があるプログラムは、この変換ではできません。";
+    "極座標補間(G12.1)、円筒補間(G07.1、G107)の指令があるプログラムは、この変換ではできません。";
 const char kOwnCycle[] =
-    "ERROR=72\n円ポケット(G12、G13)、文字彫刻(G47)、ポケット加工(G150)、穴パターン(G70～G72)、"
-    "インボリュート補間(G02.2、G03.2)、NURBS補間(G06.2)の指令は、この変換ではできません。";
+    "ERROR=72\n円ポケット(G12、G13)、文字彫刻(G47)、ポケット加工(G150)、"
+    "穴パターン(G34～G36、G37.1、G70～G72)、図形コピー(G72.1)、チョッピング(G81.1)、"
+    "スパイラル・インボリュート・指数関数補間(G02.1～G03.3)、NURBS補間(G06.2)、"
+    "法線方向制御(G41.1、G42.1)、5軸の工具径補正(G41.2、G42.2)の指令は、この変換ではできません。";
 const char kNotRead[] = "ERROR=13\nこのNCデータは読み込みません。";
 const char kSecondBlock[] = "ERROR=68\n「;」の後ろに次のブロックがあります。\n・一行に一ブロックにしてください。";
 const char kMixedUnits[] = "ERROR=69\nG20(インチ)とG21(ミリメートル)の両方があるプログラムは変換できません。";
@@ -338,12 +340,34 @@ TEST_F(NcWords, CodesOfOneController) {
         {millimetres(), {"G72 I10. J30. K5 L4"}, {}, kOwnCycle},
         {turn(3, "90"), {"G90G00X0Y0Z5.", "G06.2 P3 K0. X0. Y0. Z0. R1."}, {}, kOwnCycle},
         {mirror(3, "0"), {"G90G00X0Y10.", "G03.2 X0. Y20. I-10. J0. R10."}, {}, kOwnCycle},
+        {millimetres(), {"G81 Z-10. R2. L0", "G34 X50. Y40. I20. J30. K6"}, {}, kOwnCycle},
+        {mirror(3, "0"), {"G72.1 P2000 L4 X50. Y40. R90."}, {}, kOwnCycle},
+        {mirror(3, "0"), {"G90G00X0Y0", "G41.1 G01 X10. F100."}, {}, kOwnCycle},
+        {turn(3, "90"), {"G90G00X0Y0", "G2.1 X10. Y0 I5. J0 P2"}, {}, kOwnCycle},
+        {scale(2, 2, 2), {"G81.1 Z-5. Q2. R1."}, {}, kOwnCycle},
         // Alone, G70 and G71 are the inch and metric codes of older controllers.
         {turn(3, "90"), {"G71", "G90G00X1.Y0"}, {"G71", "G90G17G00X0Y-1000"}},
         {turn(3, "90"), {"G101 X0."}, {}, kFrame},
         {shift("10", "0", "0"), {"G101 X0."}, {}, kFrame},
         {mirror(3, "0"), {"G12.1"}, {}, kFrame},
         {scale(2, 2, 2), {"G07.1 C50."}, {}, kFrame},
+        {shift("0", "10", "0"), {"G107 A0. Y0. R20."}, {}, kFrame},
+        // Rigid tapping in the older format is a drilling cycle: R a level,
+        // K a count.
+        {shift("0", "0", "5"), {"G98 G84.2 Z-10. R2. F500", "G91 X10. K3"},
+         {"G98 G84.2 Z-5000 R7000 F500", "G91 X10000 K3"}},
+        {mirror(1, "0"), {"G90G00Z10.", "G99 G91 G84.3 X10. Z-12. R-8. K3"},
+         {"G90G00Z-10000", "G91G99G84.3X10000Z12000R8000K3"}},
+        // Work offsets of their own (G110 to G129), the floating reference
+        // point (G30.1), the tool length of a five-axis machine (G143) and a
+        // tool measured at a sensor (G37): the rotation writes the next move
+        // whole, and copies the words that name the machine's places.
+        {turn(3, "90"), {"G90G00X10.Y20.", "G110 G00 X10. Y20.", "G129 X10. Y20."},
+         {"G90G17G00X20000Y-10000", "G110G00X20000Y-10000", "G129X20000Y-10000"}},
+        {turn(3, "90"), {"G90G00X30.Y20.Z50.", "G30.1 X30. Y20. Z50.", "G00 X40. Y20."},
+         {"G90G17G00X20000Y-30000Z50000", "G30.1 X30. Y20. Z50.", "G00X20000Y-40000"}},
+        {turn(3, "90"), {"G90G00X0Y0Z50.", "G143 H01 Z50."}, {"G90G17G00X0Y0Z50000", "G143H01 Z50000"}},
+        {shift("0", "0", "5"), {"G37 Z-20.", "G10.6 Z10."}, {"G37 Z-20.", "G10.6 Z10."}},
         // The end of a mirror in a safety line and a stroke limit put the
         // tool nowhere: the move behind them is written whole.
         {turn(3, "90"), {"G15 G40 G49 G80 G69 G50.1 X0. Y0.", "G90 G17", "G00 X0. Y0. Z50.", "G01 Z-1. F100.", "X20."},

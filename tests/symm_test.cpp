@@ -69,16 +69,17 @@ TEST_F(Symm, Run) {
 }
 
 // G02/G03 and G41/G42 are exchanged where the plane holds the mirrored axis;
-// G40 never.
+// G40 never, nor codes with a point (a 3D arc, the end of normal direction
+// control).
 TEST_F(Symm, ArcAndCompensationExchange) {
     const char* planes[] = {"G17", "G18", "G19"};
     for (long mirrorPlane = 1; mirrorPlane <= 3; ++mirrorPlane) {
         for (int p = 0; p < 3; ++p) {
             SCOPED_TRACE(std::to_string(mirrorPlane) + planes[p]);
             const bool x = p + 1 != mirrorPlane;
-            EXPECT_EQ(mirror(mirrorPlane, "0", std::string(planes[p]) + "G41G02\nG42G03\nG40G00\nG41.1G42.1\n"),
+            EXPECT_EQ(mirror(mirrorPlane, "0", std::string(planes[p]) + "G41G02\nG42G03\nG40G00\nG02.4G40.1\n"),
                       std::string(planes[p]) + (x ? "G03G42\r\nG02G41\r\n" : "G02G41\r\nG03G42\r\n") +
-                          "G00G40\r\nG41.1G42.1\r\n");
+                          "G00G40\r\nG2.4G40.1\r\n");
         }
     }
     // The plane in force decides, wherever it stands on the line.

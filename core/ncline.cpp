@@ -29,16 +29,12 @@ bool NamesAnyOf(const std::string& line, std::size_t from, const char* letters) 
     return false;
 }
 
-// What a whole G code says about its line; bolt is set by G70 to G72,
-// which the line's words tell apart (below).
-void TakeCode(LineKind& k, int code, bool& bolt) {
+// What a whole G code that most programs never use says about its line:
+// codes of one controller maker or another, and rarer ones of all; bolt is
+// set by G70 to G72, which the line's words tell apart (below).
+void TakeRareCode(LineKind& k, int code, bool& bolt) {
     switch (code) {
-    case 0: case 1: case 2: case 3:
-        k.motion = code;
-        k.cycle = 0;  // a motion code ends a drilling cycle as G80 does
-        break;
-    case 4: k.dwell = true; break;
-    case 10: case 22: k.offsetData = true; break;
+    case 22: k.offsetData = true; break;  // the machine's stroke limit
     // Circular pockets, and hole patterns whose I and J are a radius and an
     // angle (G34 to G36).
     case 12: case 13: case 34: case 35: case 36: k.ownCycle = true; break;
@@ -46,19 +42,36 @@ void TakeCode(LineKind& k, int code, bool& bolt) {
         k.ownCycle = true;
         k.levelR = true;
         break;
-    case 16: case 51: case 68: case 101: case 107: k.frame = code; break;
+    case 101: case 107: k.frame = code; break;
+    case 37: k.machine = true; break;  // the tool measured at a sensor fixed to the machine
+    case 143: k.toolLength = 43; break;  // the length offset of a five-axis machine
+    case 70: case 71: case 72: bolt = true; break;
+    default:
+        // G110 to G129 select work coordinates as G54 to G59 do.
+        if (code >= 110 && code <= 129) k.workOffset = true;
+        break;
+    }
+}
+
+// What a whole G code says about its line.
+void TakeCode(LineKind& k, int code, bool& bolt) {
+    switch (code) {
+    case 0: case 1: case 2: case 3:
+        k.motion = code;
+        k.cycle = 0;  // a motion code ends a drilling cycle as G80 does
+        break;
+    case 4: k.dwell = true; break;
+    case 10: k.offsetData = true; break;
+    case 16: case 51: case 68: k.frame = code; break;
     case 17: case 18: case 19: k.plane = code; break;
     case 20: case 21: k.units = code; break;
-    // G37 measures the tool at a sensor fixed to the machine.
-    case 28: case 30: case 37: case 53: k.machine = true; break;
+    case 28: case 30: case 53: k.machine = true; break;
     case 31: k.skip = true; break;
     case 43: case 44: case 49: k.toolLength = code; break;
-    case 143: k.toolLength = 43; break;  // the length offset of a five-axis machine
     case 52: k.localOrigin = true; break;
-    // G110 to G129 and G154 P1 select work coordinates as G54 to G59 do.
+    // G154 P1 selects work coordinates as G54 to G59 do.
     case 54: case 55: case 56: case 57: case 58: case 59: case 154: k.workOffset = true; break;
     case 65: case 66: k.macroCall = true; break;
-    case 70: case 71: case 72: bolt = true; break;
     case 73: case 74: case 76: case 81: case 82: case 83: case 84: case 85: case 86: case 87: case 88: case 89:
         k.cycle = 1;
         k.namesCycle = true;
@@ -66,9 +79,7 @@ void TakeCode(LineKind& k, int code, bool& bolt) {
     case 80: k.cycle = 0; break;
     case 90: case 91: k.distance = code; break;
     case 92: k.setsPosition = true; break;
-    default:
-        if (code >= 110 && code <= 129) k.workOffset = true;
-        break;
+    default: TakeRareCode(k, code, bolt); break;
     }
 }
 

@@ -58,7 +58,7 @@ public:
         const LineKind kind = ClassifyLine(s);
         // A rotated frame scales with the program only where every axis has
         // the same factor.
-        if (!AcceptLine(kind, s, equal_ ? kUniformRefused : kUnequalRefused, true, fromInches_)) return -1;
+        if (!AcceptLine(kind, s, {equal_ ? kUniformRefused : kUnequalRefused, true, false, fromInches_})) return -1;
         if (fromInches_ && kind.units != 0) {
             const bool inches = kind.units == 20;
             if (kind.optional && inches != inches_) {
@@ -79,7 +79,13 @@ public:
         LineKind whole = kind;
         whole.plane = 0;
         unsigned named = modes_.take(whole);
-        placed_.take(kind);
+        placed_.take(kind, s);
+        // A macro statement holds no word to scale: a length kept in a
+        // variable stays as it is.
+        if (kind.statement != Statement::kNone) {
+            out.write(s);
+            return 1;
+        }
         // A return to the machine ends the runs of incremental moves along
         // the axes it names.
         for (int a = 0; a < 3; ++a)

@@ -71,7 +71,12 @@ void TakeCode(LineKind& k, int code, bool& bolt) {
     case 52: k.localOrigin = true; break;
     // G154 P1 selects work coordinates as G54 to G59 do.
     case 54: case 55: case 56: case 57: case 58: case 59: case 154: k.workOffset = true; break;
-    case 65: case 66: k.macroCall = true; break;
+    case 65: k.macroCall = true; break;
+    case 66:
+        k.macroCall = true;
+        k.modalCall = 1;
+        break;
+    case 67: k.modalCall = 0; break;
     case 73: case 74: case 76: case 81: case 82: case 83: case 84: case 85: case 86: case 87: case 88: case 89:
         k.cycle = 1;
         k.namesCycle = true;
@@ -127,12 +132,40 @@ void TakeFractionCode(LineKind& k, const std::string& line, std::size_t g) {
     default:
         switch (code / 10) {
         case 54: case 59: k.workOffset = true; break;
-        case 66: k.macroCall = true; break;
+        case 66:
+            k.macroCall = true;
+            k.modalCall = 1;
+            break;
         case 68: k.frame = 681; break;
         case 31: k.skip = true; break;
         default: break;
         }
         break;
+    }
+}
+
+// The macro statement that a line holds from byte from on, behind its
+// sequence number.
+Statement StatementAt(const std::string& line, std::size_t from) {
+    std::size_t i = from;
+    if (i < line.size() && line[i] == 'N')
+        for (++i; i < line.size() && (IsDigit(line[i]) || line[i] == ' '); ++i) {
+        }
+    if (i >= line.size()) return Statement::kNone;
+    auto is = [&](const char* word) { return line.compare(i, std::strlen(word), word) == 0; };
+    switch (line[i]) {
+    case '#': return Statement::kPlain;
+    case 'I':
+        if (!is("IF")) return Statement::kNone;
+        return line.find("GOTO", i) != std::string::npos ? Statement::kJump : Statement::kPlain;
+    case 'G': return is("GOTO") ? Statement::kJump : Statement::kNone;
+    case 'W': return is("WHILE") ? Statement::kLoop : Statement::kNone;
+    case 'E': return is("END") ? Statement::kLoop : Statement::kNone;
+    case 'D': return is("DO") ? Statement::kLoop : is("DPRNT") ? Statement::kPlain : Statement::kNone;
+    case 'B': return is("BPRNT") ? Statement::kPlain : Statement::kNone;
+    case 'P': return is("POPEN") || is("PCLOS") ? Statement::kPlain : Statement::kNone;
+    case 'S': return is("SETVN") ? Statement::kPlain : Statement::kNone;
+    default: return Statement::kNone;
     }
 }
 
@@ -159,6 +192,9 @@ LineKind ClassifyLine(const std::string& line) {
         k.skipLevel = std::max(level, 1);
     }
     k.programNumber = k.body + 1 < line.size() && (line[k.body] == 'O' || line[k.body] == ':') && IsDigit(line[k.body + 1]);
+    // A macro statement has no G code: its G is that of GOTO, GT or GE.
+    k.statement = StatementAt(line, k.body);
+    if (k.statement != Statement::kNone) return k;
     // From one G to the next, passing over remarks; most bytes of a line
     // are no G, so they are searched for rather than looked at one by one.
     // A ";" outside parentheses makes the rest of the line a remark; it is
@@ -176,7 +212,9 @@ LineKind ClassifyLine(const std::string& line) {
             continue;
         }
         const int code = CodeAt(line, g, &i);
-        if (i == g + 1) k.spacedCode = k.spacedCode || spacedNumberAt(line, i);
+        if (i == g + 1)
+            k.unreadCode = k.unreadCode || spacedNumberAt(line, i) ||
+                           (i < line.size() && (line[i] == '#' || line[i] == '['));
         if (code >= 0)
             TakeCode(k, code, boltCode);
         else
@@ -188,6 +226,26 @@ LineKind ClassifyLine(const std::string& line) {
     // The axes that such a line names.
     if (k.machine || k.offsetData || k.localOrigin || k.skip) k.axes = AxesNamed(line, k.body);
     return k;
+}
+
+ToolMoves MCodesOf(const std::string& line, std::size_t from) {
+    ToolMoves t;
+    // Most lines hold no M at all.
+    if (line.find('M', from) == std::string::npos) return t;
+    for (std::size_t i = from; i < line.size(); ++i) {
+        if (line[i] == '(' || line[i] == ';') {
+            i = RemarkEnd(line, i) - 1;
+        } else if (line[i] == 'M') {
+            std::size_t end;
+            const int code = CodeAt(line, i, &end);
+            t.change = t.change || code == 6;
+            t.calls = t.calls || code == 98 || code == 97 || code == 198;
+            t.ends = t.ends || code == 99 || code == 2 || code == 30;
+            t.stop = t.stop || code == 0 || code == 1;
+        }
+    }
+    t.elsewhere = t.calls || t.ends;
+    return t;
 }
 
 unsigned AxesNamed(const std::string& line, std::size_t from) {
@@ -244,9 +302,8 @@ bool RefuseOptionalMode() {
     return false;
 }
 
-bool CheckLine(const LineKind& k, const std::string& line, std::initializer_list<int> frames, bool ownCycles,
-               bool inches) {
-    if (k.units == 20 && !inches) {
+bool CheckLine(const LineKind& k, const std::string& line, const LineRules& rules) {
+    if (k.units == 20 && !rules.inches) {
         MBoxError(kErrInchProgram,
                   "G20(インチ)のNCデータは変換できません。\n"
                   "・「単位」の「25.4倍にする。」でミリメートルに変換してから使ってください。");
@@ -257,13 +314,13 @@ bool CheckLine(const LineKind& k, const std::string& line, std::initializer_list
     // reads; the other frames only some.
     constexpr int kNeverRead[] = {16, 681, 101, 121, 71, 107};
     if (std::find(std::begin(kNeverRead), std::end(kNeverRead), k.frame) != std::end(kNeverRead) ||
-        (k.frame != 0 && std::find(frames.begin(), frames.end(), k.frame) != frames.end())) {
+        (k.frame != 0 && std::find(rules.frames.begin(), rules.frames.end(), k.frame) != rules.frames.end())) {
         MBoxError(kErrFrameCommand,
                   "極座標(G16)、座標回転(G68、G68.1～G68.4)、スケーリング(G51)、ミラー(G51.1、G101)、"
                   "極座標補間(G12.1)、円筒補間(G07.1、G107)の指令があるプログラムは、この変換ではできません。");
         return false;
     }
-    if (k.ownCycle && ownCycles) {
+    if (k.ownCycle && rules.shapes) {
         MBoxError(kErrOwnCycle,
                   "円ポケット(G12、G13)、文字彫刻(G47)、ポケット加工(G150)、"
                   "穴パターン(G34～G36、G37.1、G70～G72)、図形コピー(G72.1)、チョッピング(G81.1)、"
@@ -271,8 +328,17 @@ bool CheckLine(const LineKind& k, const std::string& line, std::initializer_list
                   "法線方向制御(G41.1、G42.1)、5軸の工具径補正(G41.2、G42.2)の指令は、この変換ではできません。");
         return false;
     }
-    if (k.spacedCode) {
+    if (k.unreadCode) {
         MBoxError(kErrUnreadable, kBodyUnreadable);
+        return false;
+    }
+    if ((k.statement == Statement::kLoop || k.statement == Statement::kJump) && rules.inOrder) {
+        MBoxError(kErrMacroJump, "マクロの繰返し(WHILE～END)と分岐(GOTO、IF～GOTO)があるプログラムは、回転・対称ではできません。");
+        return false;
+    }
+    if (k.macroCall && rules.shapes && NamesAnyOf(line, k.body, "ABCDEHIJKMQRUVWXYZ")) {
+        MBoxError(kErrMacroCall,
+                  "マクロ呼出し(G65/G66)の引数(F、S、T以外)は、回転・対称・単位と倍率の変更では変換できません。");
         return false;
     }
     if (k.macroCall && NamesAnyOf(line, k.body, "XYZIJKR")) {

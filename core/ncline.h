@@ -11,6 +11,12 @@
 #include <initializer_list>
 #include <string>
 
+// A line of a macro program that holds no NC word: an assignment ("#1=..."),
+// IF ... THEN, DPRNT and the other output commands (kPlain); WHILE ... DO
+// and END, which run lines again (kLoop); GOTO and IF ... GOTO, which jump
+// to a sequence number (kJump).
+enum class Statement : unsigned char { kNone, kPlain, kLoop, kJump };
+
 // The G codes of one line, and where its words begin.
 struct LineKind {
     bool optional = false;  // begins with "/": the controller may skip it
@@ -43,6 +49,9 @@ struct LineKind {
     bool workOffset = false;     // G54 to G59 and their extended forms: a work coordinate system selected
     bool setsPosition = false;   // G92: the named axes take the given values where the tool stands
     bool macroCall = false;      // G65, G66: the words are a macro's arguments
+    // 1: G66 or G66.1, a macro called after every later move, until G67; 0:
+    // G67, the call ended; -1: untouched.
+    int modalCall = -1;
     // A cycle, interpolation or compensation of its own, whose words are no
     // plain lengths along the axes, or whose code a mirror would have to
     // exchange: G12, G13 (circular pocket: I and K radii, Q a step), G47
@@ -55,7 +64,12 @@ struct LineKind {
     bool levelR = false;  // G47, G150: R is the level the tool returns to, on the drilling axis
     bool conditionLevel = false;  // G05.1: R is a level of the machining condition, no length
     bool skip = false;      // G31 (and G31.1 to G31.4): the move ends where the probe touches
-    bool spacedCode = false;  // a G written with blanks before its number (G 91), which not every reader takes
+    // A G whose number does not stand right behind it: blanks (G 91), which
+    // not every reader takes, or a variable or an expression (G#9, G[#9]),
+    // whose code only the running program knows.
+    bool unreadCode = false;
+    // A macro statement, whose letters are its own and no NC words.
+    Statement statement = Statement::kNone;
     bool programNumber = false;  // opens with a program number ("O1100", ":1100"): a program begins
 };
 
@@ -73,6 +87,21 @@ LineKind ClassifyLine(const std::string& line);
 // The axes X, Y and Z that a line names outside its remarks, from byte from
 // on: bit 0 X, 1 Y, 2 Z.
 unsigned AxesNamed(const std::string& line, std::size_t from);
+
+// What a line's M codes do to the place of the tool: M06 changes the tool at
+// its change position; M98, M97 (a subprogram of the same program, at a
+// sequence number) and M198 (one from an external device) call a
+// subprogram, which leaves the tool where no word of this program says, and
+// so do M99, M02 and M30, which end a program that another may follow in the
+// file (ends); at M00 and M01 the operator may move it.
+struct ToolMoves {
+    bool change = false, elsewhere = false;
+    bool calls = false;  // M98, M97, M198: a subprogram runs in the modes the program has set
+    bool ends = false;   // M02, M30, M99: what follows runs only where it is called
+    bool stop = false;   // M00, M01
+};
+// The M codes of a line from byte from on, outside its remarks.
+ToolMoves MCodesOf(const std::string& line, std::size_t from);
 
 // Whether a line's axis words name no place the tool goes to: a dwell's
 // time, offset data, a local origin's vector, the coordinates G92 gives the
@@ -131,11 +160,12 @@ private:
 class PlacedAxes {
 public:
     // Takes the line, before its words: a return to the machine unplaces
-    // the axes it names. A program that follows one that put the tool at
-    // places (a subprogram kept in the same file) starts where its caller
-    // put the tool, a place of the program.
-    void take(const LineKind& k) {
-        if (k.programNumber && ever_ != 0) bits_ = 7;
+    // the axes it names. What follows the end of a program that has put the
+    // tool at places (a subprogram kept in the same file, from its number or
+    // its sequence number on) and a program that follows one start where
+    // their caller put the tool, a place of the program.
+    void take(const LineKind& k, const std::string& line) {
+        if (ever_ != 0 && (k.programNumber || (bits_ != 7 && !k.optional && MCodesOf(line, k.body).ends))) bits_ = 7;
         if (k.machine) bits_ &= ~k.axes;
         setsPosition_ = k.setsPosition;
         places_ = !k.machine && !AxesAreNoPlace(k);
@@ -163,6 +193,22 @@ private:
 // Refuses a line whose transformation an optional block before it leaves
 // undecided: the box, and false.
 bool RefuseOptionalMode();
+// What a transformation refuses beside what every one refuses.
+struct LineRules {
+    // Coordinate frame commands (LineKind::frame) it does not read.
+    std::initializer_list<int> frames;
+    // It turns, reflects or scales the program: a cycle of its own is
+    // refused, and a macro call that passes any argument but F, S and T, any
+    // of which may be a length, an angle or a place to the macro.
+    bool shapes = false;
+    // It follows the tool and the modes from line to line (the rotation, the
+    // mirror): a macro loop or jump, which runs lines again or leaves them
+    // out, is refused.
+    bool inOrder = false;
+    // It reads a program in inches (G20).
+    bool inches = false;
+};
+
 // The refusals every transformation makes of a line, false after the box:
 // - G20, unless inches are read: the transformations write millimetres as
 //   whole micrometres, which an inch program reads as ten-thousandths of an
@@ -170,19 +216,18 @@ bool RefuseOptionalMode();
 // - a coordinate frame command (LineKind::frame): polar coordinates, a tilted
 //   working plane, G101, polar and cylindrical interpolation always, the
 //   others where given;
-// - where ownCycles is set, a cycle of its own (LineKind::ownCycle);
 // - a macro call (G65, G66) that passes X, Y, Z, I, J, K or R: what they are
 //   to the macro (a place, a width, a radius, a count) only the macro says;
-// - a G code written with blanks before its number (G 91): a reader that
-//   looks for the code's bytes in a row would take the line in another mode.
-// Most lines are none of these, which the kind tells without a call;
-// CheckLine looks at the others.
-bool CheckLine(const LineKind& k, const std::string& line, std::initializer_list<int> frames, bool ownCycles,
-               bool inches);
-inline bool AcceptLine(const LineKind& k, const std::string& line, std::initializer_list<int> frames,
-                       bool ownCycles, bool inches = false) {
-    return ((k.units != 20 || inches) && k.frame == 0 && !k.macroCall && !k.spacedCode && !k.ownCycle) ||
-           CheckLine(k, line, frames, ownCycles, inches);
+// - a G code whose number is not written right behind it (G 91, G#9): a
+//   reader that looks for the code's bytes in a row would take the line in
+//   another mode, and a variable's code only the running program knows;
+// and the further ones the rules name. Most lines are none of these, which
+// the kind tells without a call; CheckLine looks at the others.
+bool CheckLine(const LineKind& k, const std::string& line, const LineRules& rules);
+inline bool AcceptLine(const LineKind& k, const std::string& line, const LineRules& rules) {
+    return ((k.units != 20 || rules.inches) && k.frame == 0 && !k.macroCall && !k.unreadCode && !k.ownCycle &&
+            (k.statement == Statement::kNone || k.statement == Statement::kPlain)) ||
+           CheckLine(k, line, rules);
 }
 // Refuses arc centres given as positions (G90.1), which the shift, the
 // rotation and the mirror do not move as positions: the box.

@@ -30,18 +30,30 @@ public:
         // of a rotated, scaled or mirrored frame are positions, shifted as
         // such. The positions of a cycle of its own (G12, G47, G150 and the
         // like) shift as positions, its other words stay.
-        if (!AcceptLine(kind, s, {}, false)) return -1;
+        if (!AcceptLine(kind, s, {})) return -1;
         // A dwell's words (its time; it moves no axis), those of a move
         // referred to the machine, offset data (G10) and the local origin's
         // vector (G52, which takes no shift: the shifted positions it is
         // added to carry it) are copied as written.
         const bool noPosition = kind.dwell || kind.machine || kind.offsetData || kind.localOrigin;
-        placed_.take(kind);
+        placed_.take(kind, s);
         // The distance mode switches where its code stands (below); the
         // other modes hold for the whole line.
         LineKind whole = kind;
         whole.distance = 0;
         unsigned named = modes_.take(whole);
+        // A macro statement holds no word to shift: a place kept in a
+        // variable stays as it is. A jump goes to a sequence number, which
+        // the linked program holds once per part: a copy's jump would land
+        // in another part.
+        if (kind.statement != Statement::kNone) {
+            if (copy_ && kind.statement == Statement::kJump) {
+                MBoxError(kErrJumpInCopy, "GOTOのあるプログラムのコピーは結合できません。");
+                return -1;
+            }
+            out.write(s);
+            return 1;
+        }
         // A remark is carried unread: no word in it moves.
         const bool edited = EditWords(s, kind.body, kShiftBytes, line_, [&](std::size_t i, auto& before) -> long {
             const char c = s[i];
@@ -52,13 +64,6 @@ public:
                 if (code == 90 || code == 91) {
                     modes_.set(M::kDistance, code, kind.optional);
                     named |= kModeBit(M::kDistance);
-                }
-                // A jump of a macro program goes to a sequence number, which
-                // the linked program holds once per part: a copy's jump would
-                // land in another part.
-                if (copy_ && s.compare(i + 1, 3, "OTO") == 0) {
-                    MBoxError(kErrJumpInCopy, "GOTOのあるプログラムのコピーは結合できません。");
-                    return -1;
                 }
                 return 0;
             }

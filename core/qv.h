@@ -73,6 +73,8 @@ inline constexpr int kErrDirectionAngle = 70;
 inline constexpr int kErrUnplacedIncrement = 71;
 // A cycle of one controller maker whose words are no plain lengths.
 inline constexpr int kErrOwnCycle = 72;
+// A macro loop or jump, where the transformation follows the lines in order.
+inline constexpr int kErrMacroJump = 73;
 // A value or code that no controller reads alike.
 inline constexpr int kErrUnreadable = 13;
 inline constexpr char kBodyUnreadable[] = "このNCデータは読み込みません。";

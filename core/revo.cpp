@@ -17,34 +17,28 @@ const FrameKind kRotation{"rm", "rc", 20, 21};
 
 constexpr unsigned kAllAxes = 1u << kX | 1u << kY | 1u << kZ;
 
-// What a line's M codes do to the place of the tool: M06 changes the tool at
-// its change position; M98, M99, M02 and M30 leave it where no word of this
-// program says (a subprogram, the end of a program that another may follow
-// in the file; M198 a subprogram from an external device); at M00 and M01
-// the operator may move it.
-struct ToolMoves {
-    bool change = false, elsewhere = false;
-    bool calls = false;  // M98, M198: a subprogram runs in the modes the program has set
-    bool stop = false;   // M00, M01
-};
+// Whether a macro statement stops the program with a message (#3006 = ...),
+// as M00 does: the operator may move the tool.
+bool StopsWithMessage(const std::string& line) {
+    const std::size_t at = line.find("#3006");
+    return at != std::string::npos && (at + 5 == line.size() || line[at + 5] < '0' || line[at + 5] > '9');
+}
 
-ToolMoves MCodesOf(const std::string& line, std::size_t from) {
-    ToolMoves t;
-    // Most lines hold no M at all.
-    if (line.find('M', from) == std::string::npos) return t;
-    for (std::size_t i = from; i < line.size(); ++i) {
-        if (line[i] == '(' || line[i] == ';') {
+// The holes a drilling cycle's line makes, each a displacement further in
+// G91: its K (L on older controllers), 1 without; -1 where it is no whole
+// number (a variable).
+int CycleRepeats(const std::string& line, std::size_t from) {
+    std::size_t at = std::string::npos;
+    for (std::size_t i = from; i < line.size() && at == std::string::npos; ++i) {
+        if (line[i] == '(' || line[i] == ';')
             i = RemarkEnd(line, i) - 1;
-        } else if (line[i] == 'M') {
-            std::size_t end;
-            const int code = CodeAt(line, i, &end);
-            t.change = t.change || code == 6;
-            t.calls = t.calls || code == 98 || code == 198;
-            t.elsewhere = t.elsewhere || t.calls || code == 99 || code == 2 || code == 30;
-            t.stop = t.stop || code == 0 || code == 1;
-        }
+        else if (line[i] == 'K')
+            at = i;
     }
-    return t;
+    if (at == std::string::npos) at = line.find('L', from);
+    if (at == std::string::npos) return 1;
+    std::size_t end;
+    return CodeAt(line, at, &end);
 }
 
 // Index past the sequence number (N and its digits) that opens the line's
@@ -175,7 +169,7 @@ public:
             return 0;
         }
         const LineKind kind = ClassifyLine(sp.line);
-        if (!AcceptLine(kind, sp.line, {68, 51, 511}, true)) return -1;
+        if (!AcceptLine(kind, sp.line, {{68, 51, 511}, true, true})) return -1;
         // A run of optional blocks of one skip level runs or is skipped
         // whole: what it changed is weighed where it ends against the state
         // before it.
@@ -185,6 +179,13 @@ public:
             run_.reset();
         }
         if (level != 0 && !run_) run_ = OptionalRun{level, modes_, program_.motion(), program_.plane()};
+        // A macro statement moves nothing; a stop with a message is a stop.
+        if (kind.statement != Statement::kNone) {
+            program_.take(kind);
+            if (StopsWithMessage(sp.line)) loseWritten(kAllAxes);
+            out.write(sp.line);
+            return 0;
+        }
         // A program that follows one that put the tool at places (a
         // subprogram kept in the same file) starts where its caller put the
         // tool, on the turned path.
@@ -235,7 +236,7 @@ public:
         if (!bare && !check(b, named)) return -1;
         if (kind.motion >= 0) modes_.motionPending = true;
         if (kind.plane) modes_.planePending = true;
-        takePositions(b, kind);
+        takePositions(b, kind, sp.line);
         if (!turn(b, kind)) return -1;
         line_.clear();
         write(sp.line, letters, b, kind);
@@ -323,17 +324,23 @@ private:
     // Where the tool stands after the line's M codes and macro call. A tool
     // change takes Z to the change position, and may move the other axes on
     // the way (a tool rack): the written program names all three again, the
-    // input's Z is filled from nothing. After a subprogram, a macro or the
-    // end of a program the tool stands where no word of this program says;
-    // after a stop the next position is written whole, as the program may
-    // bring the tool back to where the operator found it.
+    // input's Z is filled from nothing. After a subprogram, a macro (G65) or
+    // the end of a program the tool stands where no word of this program
+    // says; what follows the end runs only where it is called, from a place
+    // of the program. After a stop the next position is written whole, as
+    // the program may bring the tool back to where the operator found it;
+    // so is every position while G66 calls a macro after each move, which
+    // may go elsewhere before it returns, and so that no repeated position,
+    // a call, is dropped.
     void leave(const ToolMoves& m, const LineKind& kind) {
         if (m.change) {
             forget(1u << kZ);  // the tool change position is a place of the machine
             for (auto& w : modes_.written) w.reset();
         }
-        if (m.elsewhere || kind.macroCall) lose(kAllAxes);
-        if (m.stop) loseWritten(kAllAxes);
+        if (m.elsewhere || (kind.macroCall && kind.modalCall < 0)) lose(kAllAxes);
+        if (m.ends && !kind.optional && placedOnce_) std::fill(std::begin(modes_.placed), std::end(modes_.placed), true);
+        if (kind.modalCall == 1 || (kind.modalCall == 0 && !kind.optional)) modalCall_ = kind.modalCall == 1;
+        if (m.stop || modalCall_) loseWritten(kAllAxes);
     }
 
     // G52 moves the origin of the local coordinates by a vector, which is
@@ -368,11 +375,15 @@ private:
     // Whether the line's positions are absolute: under G90, and G92's always.
     bool absolute(const LineKind& kind) const { return program_.distance() != 91 || kind.setsPosition; }
 
-    void takePositions(const NcBlock& b, const LineKind& kind) {
+    void takePositions(const NcBlock& b, const LineKind& kind, const std::string& line) {
+        // An incremental drilling cycle goes one displacement further for
+        // each hole it repeats.
+        const int holes = !absolute(kind) && program_.cycle() ? CycleRepeats(line, kind.body) : 1;
         for (int a = kX; a <= kZ; ++a) {
             if (!b.has(a)) continue;
             if (!absolute(kind)) {
-                modes_.position[a] += b.value[a];
+                modes_.position[a] += b.value[a] * holes;
+                if (holes < 0) modes_.known[a] = false;
             } else {
                 modes_.position[a] = b.value[a];
                 modes_.known[a] = true;
@@ -569,6 +580,7 @@ private:
     Modes modes_;
     std::optional<OptionalRun> run_;  // the run of optional blocks in progress
     bool placedOnce_ = false;  // the program has put the tool at a place
+    bool modalCall_ = false;   // G66 in force: a macro is called after every move
     std::string line_;  // the line written anew
 };
 

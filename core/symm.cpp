@@ -37,9 +37,14 @@ public:
 
     int rewrite(strpoint& sp, TextFile& file) override {
         const LineKind kind = ClassifyLine(sp.line);
-        if (!AcceptLine(kind, sp.line, {68, 51, 511}, true)) return -1;
+        if (!AcceptLine(kind, sp.line, {{68, 51, 511}, true, true})) return -1;
         const unsigned named = program_.take(kind);
-        placed_.take(kind);
+        placed_.take(kind, sp.line);
+        // A macro statement holds no word to reflect.
+        if (kind.statement != Statement::kNone) {
+            file.write(sp.line);
+            return 1;
+        }
         // A move referred to the machine and offset data (G10) are copied as
         // written. A motion code on such a line stays in force in the written
         // program as written, so a later line that goes on in an arc must

@@ -89,6 +89,10 @@ const char kSecondBlock[] = "ERROR=68\n「;」の後ろに次のブロックが�
 const char kMixedUnits[] = "ERROR=69\nG20(インチ)とG21(ミリメートル)の両方があるプログラムは変換できません。";
 const char kDirection[] = "ERROR=70\n「,A」(角度)で方向を指令した行は、回転・対称ではできません。";
 const char kMacroCall[] = "ERROR=63\nマクロ呼出し(G65/G66)の引数X、Y、Z、I、J、K、Rは変換できません。";
+const char kMacroArguments[] =
+    "ERROR=63\nマクロ呼出し(G65/G66)の引数(F、S、T以外)は、回転・対称・単位と倍率の変更では変換できません。";
+const char kMacroJump[] =
+    "ERROR=73\nマクロの繰返し(WHILE～END)と分岐(GOTO、IF～GOTO)があるプログラムは、回転・対称ではできません。";
 const char kUnplaced[] =
     "ERROR=71\n位置決めの前のG91の移動には、ピッチ・原点・オフセットが効かないため、変換できません。\n"
     "・プログラムの最初と、G28/G30/G53などで機械の位置に戻した後は、G90で位置決めしてからG91で移動して下さい。";
@@ -379,6 +383,45 @@ TEST_F(NcWords, CodesOfOneController) {
     });
 }
 
+// Macro programs: a statement holds no NC word, and every transformation
+// copies it as it stands; the rotation and the mirror, which follow the tool
+// from line to line, refuse loops and jumps. A code given by a variable is
+// read by none, and the rotation, the mirror and the scale refuse a macro
+// call with any argument but F, S and T.
+TEST_F(NcWords, MacroPrograms) {
+    const std::vector<std::string> statements = {"#1=#2OR3", "DPRNT[HOLE*X2*#101[44]]", "N5 IF[#5221EQ0]THEN#3000=2(NO G54)",
+                                                 "#3=FIX[6./1.5]"};
+    auto with = [&](std::vector<std::string> before, std::vector<std::string> after) {
+        before.insert(before.end(), statements.begin(), statements.end());
+        before.insert(before.end(), after.begin(), after.end());
+        return before;
+    };
+    check({
+        {millimetres(), with({"G90X1"}, {"X2"}), with({"G90X0.001"}, {"X0.002"})},
+        {scale(2, 2, 2), with({"G90X1."}, {"R3."}), with({"G90X2000"}, {"R6000"})},
+        {shift("10", "0", "0"), with({"G90X1."}, {"X2."}), with({"G90X11000"}, {"X12000"})},
+        {mirror(3, "0"), with({"G90X1."}, {"X2."}), with({"G90X-1000"}, {"X-2000"})},
+        {turn(3, "90"), with({"G90X1.Y0"}, {"X2."}), with({"G90G17X0Y-1000"}, {"Y-2000"})},
+        {shift("10", "0", "0"), {"G90X1.", "WHILE[#1LT4]DO1", "G91X5.", "#1=#1+1", "END1"},
+         {"G90X11000", "WHILE[#1LT4]DO1", "G91X5000", "#1=#1+1", "END1"}},
+        {turn(3, "90"), {"G90X1.Y0", "WHILE[#1LT4]DO1", "G91X5.", "END1", "G90Y5."}, {}, kMacroJump},
+        {mirror(1, "0"), {"G90X1.Y0", "IF[#500EQ1]GOTO20", "G91", "N20G00X10.Y10."}, {}, kMacroJump},
+        {shift("10", "20", "0"), {"#9=91", "G90G54G00X0Y0", "G#9G01X10.F100."}, {}, kNotRead},
+        {scale(2, 2, 1), {"G90X0", "G[#11]G02X20.Z0I10.K0"}, {}, kNotRead},
+        {turn(3, "90"), {"G65 P9100 A15. B6. D60."}, {}, kMacroArguments},
+        {scale(2, 2, 2), {"G65 P9100 D60."}, {}, kMacroArguments},
+        {mirror(1, "0"), {"G66 P9300 Q-10. R2."}, {}, kMacroArguments},
+        {shift("10", "0", "0"), {"G65 P9100 A15. B6. D60."}, {"G65 P9100 A15. B6. D60."}},
+        // A modal call runs the macro after every move: no position is
+        // dropped as a repeat, and each is written whole.
+        {turn(3, "90"), {"G90G00X10.Y10.", "G66 P9300 T1", "X10.Y10.", "X10.", "Y20.", "G67", "X30."},
+         {"G90G17G00X10000Y-10000", "G66P9300 T1", "X10000Y-10000", "X10000Y-10000", "X20000Y-10000", "G67", "X20000Y-30000"}},
+        // A stop with a message is a stop: the next position is written whole.
+        {turn(3, "90"), {"G90G01X20.Y20.F100.", "#3006=1(CLEAN CHIPS)", "X20.Y40."},
+         {"G90G17G01X20000Y-20000F100.", "#3006=1(CLEAN CHIPS)", "X40000Y-20000"}},
+    });
+}
+
 // In a drilling cycle R is a level on the drilling axis, Q a depth, K, L
 // and P counts and times.
 TEST_F(NcWords, DrillingCycles) {
@@ -403,6 +446,12 @@ TEST_F(NcWords, DrillingCycles) {
         {turn(3, "90"), {"G00X0Y0", "G81X5.Z-5.R2.K0", "X5.Y0", "G80"},
          {"G17G00X0Y0", "G81X0Y-5000Z-5000R2000K0", "X0Y-5000", "G80"}},
         {turn(3, "45"), {"G81X10.Y0Z-5.R2."}, {"G17G81X7071Y-7071Z-5000R2000"}},
+        // A row of holes repeated in G91 ends K (or L) spacings further on.
+        {turn(3, "90"), {"G90 G0 X10. Y10. Z30.", "G99 G81 Z-8. R3. F120", "G91 X15. K3", "G90 Y30.", "G80"},
+         {"G90G17G00X10000Y-10000Z30000", "G99G81Z-8000R3000F120", "G91X0Y-15000K3", "G90X30000Y-55000", "G80"}},
+        {turn(3, "90"), {"G90 G0 X10. Y10. Z30.", "G91 G99 G81 X15. Z-8. R-27. F120 L2", "G90 Y30.", "G80"},
+         {"G90G17G00X10000Y-10000Z30000", "G91G99G81X0Y-15000Z-8000R-27000F120 L2", "G90X30000Y-40000", "G80"}},
+        {turn(3, "90"), {"G90 G0 X10. Y10. Z30.", "G91 G99 G81 X15. Z-8. R-27. K#1", "G90 Y30."}, {}, kUnknownPosition},
         // A motion code ends a cycle named before it: codes written anew keep
         // their order to the cycle's code, so a drilling line stays one.
         {turn(3, "90"), {"G90 G00 G17 G40 G80", "G00 G99 G81 X10. Y10. Z-5. R2. F100.", "X20."},
@@ -540,13 +589,23 @@ TEST_F(NcWords, WhereTheToolStands) {
         // A macro's arguments are what the macro makes of them.
         {shift("10", "0", "0"), {"G65 P9200 X30. Y20. I50."}, {}, kMacroCall},
         // A macro call's words are its arguments: no code is written on it.
-        {turn(3, "90"), {"G65 P9000 A1. (X)"}, {"G65P9000 A1. (X)"}},
+        {turn(3, "90"), {"G65 P9000 T1 (X)"}, {"G65P9000 T1 (X)"}},
         // A subprogram runs in the plane the program has set, which a safety
         // line names before the first move; the codes waiting go on the call.
         {turn(1, "90"), {"G90 G17 G40 G80", "N20 M98 P100", "G00 X10. Y0 Z5.", "M98 P100"},
          {"G90G40G80", "N20 G18M98 P100", "G00X10000Y5000Z0", "M98 P100"}},
         // The call's own plane code is written as the turned program needs it.
         {turn(1, "90"), {"G00 X0 Y0 Z5.", "G17 M98 P100 (G17)"}, {"G18G00X0Y5000Z0", "G18 M98 P100 (G17)"}},
+        // A local subprogram of the same program (M97) leaves the tool where
+        // no word here says.
+        {turn(3, "60"), {"G90 G54 G0 X10. Y10. Z30.", "M97 P2000", "G0 Y30."}, {}, kUnknownPosition},
+        // What follows the end of a program runs only where it is called:
+        // a subprogram at a sequence number starts from a place of the program.
+        {turn(3, "90"), {"G90G00X10.Y10.", "G53 G49 Z0.", "G53 Y0.", "M30", "N1000 (SUB)", "G91 G01 Z-4. F200.", "X30.", "M99"},
+         {"G90G17G00X10000Y-10000", "G53 G49 Z0.", "G53 Y0.", "M30", "N1000 (SUB)", "G91G01Z-4000F200.", "X0Y-30000", "M99"}},
+        {mirror(2, "0"), {"G90G00X10.Y10.", "G53 Y0.", "M30", "N1000", "G91 G01 Y30."},
+         {"G90G00X10000Y-10000", "G53 Y0.", "M30", "N1000", "G91G01Y-30000"}},
+        {mirror(2, "0"), {"G90G00X10.Y10.", "G53 Y0.", "/M30", "N1000", "G91 G01 Y30."}, {}, kUnplaced},
         // After a stop the operator may have moved the tool: the next position is written whole.
         {turn(3, "90"), {"G00 X10. Y10.", "M00", "G00 X10. Y10."}, {"G17G00X10000Y-10000", "M00", "G00X10000Y-10000"}},
     });

@@ -2,6 +2,7 @@
 // as one number or refused, so that a typing slip ("1O", "10mm") never
 // passes as whatever number its front makes.
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 
 #include "core/qv.h"
@@ -57,6 +58,10 @@ bool FieldNumber(WSCbase* field, const char* name, FieldRule rule, double* v) {
     case Reading::Number:
         if (rule == FieldRule::NonZero && *v == 0) {
             refuse(kErrFieldZero, "「%s」は0以外の数値にしてください。", name);
+            return false;
+        }
+        if (rule == FieldRule::Count && !(*v >= 1 && *v == std::floor(*v))) {
+            refuse(kErrFieldZero, "「%s」は1以上の整数にしてください。", name);
             return false;
         }
         return true;

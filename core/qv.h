@@ -215,7 +215,8 @@ point TurnedPair(double x, double y, const Turn& turn, double ox, double oy);
 
 // ---- Numbers typed into the window ------------------------------------------
 
-// A parameter field whose text is not wholly a number, and a scale factor of 0.
+// A parameter field whose text is not wholly a number, and a scale factor of 0
+// or a copy count below 1 or with a fraction.
 inline constexpr int kErrFieldNotANumber = 53;
 inline constexpr int kErrFieldZero = 54;
 
@@ -223,6 +224,7 @@ enum class FieldRule {
     EmptyIsZero,  // pitches, rotation origin, mirror offset: an empty field is 0
     Number,       // angle, retract height: a number is required
     NonZero,      // scale factors: a number other than 0
+    Count,        // copy counts: a whole number, 1 or more
 };
 // Reads the field's text as one number, blanks around it aside (a sign,
 // digits with at most one decimal point, an exponent), into *v. False after

@@ -31,14 +31,15 @@ constexpr int kBlanksPerTab = 4;
 // Room left on the screen for the frame and title bar that the window
 // manager draws around the box.
 constexpr QSize kWindowFrame{16, 48};
+// Room beside the caption in the title bar for the window manager's buttons.
+constexpr int kTitleButtons = 96;
 
-// The box starts a new line where the text has a line break and nowhere
-// else: Japanese has no blanks to wrap at, so a wrapped line would break
-// inside a word. A tab shows as a few blanks rather than a wide indent.
+// A tab shows as a few blanks rather than a wide indent.
 QString boxText(const std::string& sjis) { return ws::fromSjis(sjis).replace('\t', QString(kBlanksPerTab, ' ')); }
 
-// The box is as large as its text, or as the screen leaves room for: a line
-// longer than the screen is wide is cut at the screen's edge.
+// The box is as wide as its longest line and its caption, up to five
+// eighths of the screen's width; a longer line wraps there (Japanese between
+// characters) and the box grows down, up to the screen's height.
 class MessageBox : public QDialog {
 public:
     MessageBox(QStyle::StandardPixmap icon, bool hasIcon, const QString& caption, const QString& text, bool yesNo) {
@@ -78,9 +79,15 @@ public:
 
 private:
     void fitToText() {
-        const QSize textSize = text_->sizeHint();
+        QSize textSize = text_->sizeHint();
         if (const QScreen* screen = QGuiApplication::primaryScreen()) {
             const QSize room = screen->availableGeometry().size() - kWindowFrame;
+            const int widest = room.width() * 5 / 8;
+            if (textSize.width() > widest) {
+                text_->setWordWrap(true);
+                textSize = QSize(widest, text_->heightForWidth(widest));
+            }
+            setMinimumWidth(std::min(room.width(), fontMetrics().horizontalAdvance(windowTitle()) + kTitleButtons));
             const QSize whole = wholeSize(textSize);
             wholeSize(QSize(textSize.width() - std::max(0, whole.width() - room.width()),
                             textSize.height() - std::max(0, whole.height() - room.height())));

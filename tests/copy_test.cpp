@@ -58,8 +58,7 @@ TEST(Copy, LinksTheInputWithNCopies) {
         unsigned long deleteChoice;
         int copies;
     } rows[] = {
-        {kParaC, "3", 1, 3},  {kParaC, "3", 0, 3},  {kRevoC, "2", 1, 2},  {kSymmC, "", 0, 1},
-        {kParaC, "0", 1, 0},  {kParaC, "-4", 0, 0}, {kParaC, "abc", 1, 0}, {kRevoC, "2abc", 0, 2},
+        {kParaC, "3", 1, 3}, {kParaC, "3", 0, 3}, {kRevoC, "2", 1, 2}, {kSymmC, "", 0, 1}, {kParaC, " 1 ", 0, 1},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.button.name) + " count " + row.count + " delete " +

@@ -65,6 +65,13 @@ TEST(Fields, RefusedBeforeAnyFileIsOpened) {
         {kRevoC, &newvifi_013, "", notANumber("逃げZ高さ")},
         {kSymmC, &newvifi_013, "2147483.648", kOutOfRange},  // micrometres past the signed 32-bit range
         {kSymmC, &newvifi_013, "-1e10", kOutOfRange},
+        // A copy count is a whole number of copies, 1 or more.
+        {kParaC, &newvifi_007, "abc", notANumber("コピー回数")},
+        {kRevoC, &newvifi_035, "", notANumber("コピー回数")},
+        {kParaC, &newvifi_007, "2abc", notANumber("コピー回数")},
+        {kParaC, &newvifi_007, "0", err(54, "「コピー回数」は1以上の整数にしてください。")},
+        {kParaC, &newvifi_007, "-4", err(54, "「コピー回数」は1以上の整数にしてください。")},
+        {kRevoC, &newvifi_035, "2.5", err(54, "「コピー回数」は1以上の整数にしてください。")},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(std::string(row.button.name) + " \"" + row.text + "\"");

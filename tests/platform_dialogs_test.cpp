@@ -117,20 +117,21 @@ TEST(MessageBox, TheRealBoxHasNoOwnerAndBlocksNoWindow) {
     EXPECT_TRUE(noIcon);
 }
 
-// The box shows the lines its text carries and no others, each whole and
-// within the screen, and a tab as blanks.
-TEST(MessageBox, LinesAreShownWholeAsTheTextBreaksThem) {
-    const QString longLine = QString::fromUtf8("削除しなかった場合でも、チェックを入れて前回と同じコピー回数で実行し直すと");
+// The box shows the lines its text carries, each whole and within the
+// screen, and a tab as blanks; a line wider than five eighths of the screen
+// wraps there, and all of it is shown.
+TEST(MessageBox, LinesAreShownWholeWithinTheScreen) {
+    const QString longLine = QString::fromUtf8("削除しなかった場合でも、チェックを入れて");
     const struct {
         const char* name;
         QString text;
         QString shown;
-        bool fitsScreen;  // every line fits on the screen
+        bool wraps;
     } rows[] = {
-        {"Japanese lines", longLine + "\n" + longLine.left(5), longLine + "\n" + longLine.left(5), true},
+        {"Japanese lines", longLine + "\n" + longLine.left(5), longLine + "\n" + longLine.left(5), false},
         {"tabs", QString::fromUtf8("+--+\n\t・一つ目\n\t\t・二つ目"),
-         QString::fromUtf8("+--+\n    ・一つ目\n        ・二つ目"), true},
-        {"wider than the screen", longLine.repeated(8), longLine.repeated(8), false},
+         QString::fromUtf8("+--+\n    ・一つ目\n        ・二つ目"), false},
+        {"wider than the screen", longLine.repeated(20), longLine.repeated(20), true},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -139,23 +140,31 @@ TEST(MessageBox, LinesAreShownWholeAsTheTextBreaksThem) {
             checked = true;
             QLabel* label = boxText(box);
             EXPECT_EQ(label->text(), row.shown);
-            EXPECT_FALSE(label->wordWrap());
+            EXPECT_EQ(label->wordWrap(), row.wraps);
             const QRect screen = box->screen()->availableGeometry();
             EXPECT_TRUE(screen.contains(box->frameGeometry()));
             const QFontMetrics metrics(label->font());
             int longest = 0;
             for (const QString& line : row.shown.split('\n')) longest = std::max(longest, metrics.horizontalAdvance(line));
-            if (row.fitsScreen) {
+            if (row.wraps) {
+                EXPECT_LE(label->width(), screen.width() * 5 / 8);
+                EXPECT_GE(label->height(), label->heightForWidth(label->width()));  // nothing cut
+                EXPECT_GE(label->height(), metrics.lineSpacing() * (longest / label->width() + 1));
+            } else {
                 EXPECT_GE(label->width(), longest);
                 EXPECT_GE(label->height(), metrics.lineSpacing() * static_cast<int>(row.shown.count('\n') + 1));
-            } else {
-                EXPECT_LT(label->width(), longest);  // cut at the screen's edge
             }
             box->close();
         });
         EXPECT_EQ(MessageBoxA(nullptr, ws::toSjis(row.text).c_str(), "c", MB_OK | MB_ICONINFORMATION), IDOK);
         EXPECT_TRUE(checked);
     }
+    // A short text in a box wide enough for its caption.
+    whenBoxShown([&](QDialog* box) {
+        EXPECT_GE(box->width(), box->fontMetrics().horizontalAdvance(box->windowTitle()));
+        box->close();
+    });
+    EXPECT_EQ(MessageBoxA(nullptr, "OK", "Quolvane Tepo Quolvane Tepo", MB_OK), IDOK);
 }
 
 // A progress dialog on a window of its own.

@@ -5,7 +5,6 @@
 #include "core/qv.h"
 #include "ui/move.h"
 #include "ui/newwin000.h"
-#include "ui/wholenum.h"
 
 namespace {
 
@@ -18,7 +17,14 @@ bool DeleteChoice() { return newchec_026->getProperty("value").toULong() == 1; }
 
 void RunCopy(const CopyRow& row) {
     if (!BeginRun()) return;
-    const int n = row.countField ? WholeNumber((*row.countField)->getProperty("labelString").toString()) : 1;
+    // A count that is no whole number of copies would run as none and link
+    // the input alone, over an earlier run's linked file.
+    double count = 1;
+    if (row.countField && !FieldNumber(*row.countField, kTitleCount, FieldRule::Count, &count)) {
+        EndRun(row.copyFailedError, kBodyInterrupted);
+        return;
+    }
+    const int n = count > kMostCopies ? kMostCopies + 1 : static_cast<int>(count);
     const bool deleteCopies = DeleteChoice();
 
     if (n > kMostCopies) {

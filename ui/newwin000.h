@@ -11,6 +11,7 @@ inline constexpr char kTitleOrigin[] = "回転軸の原点";
 inline constexpr char kTitleAngle[] = "角度";
 inline constexpr char kTitleOffset[] = "オフセット";
 inline constexpr char kTitleFactors[] = "倍率";
+inline constexpr char kTitleCount[] = "コピー回数";
 inline constexpr char kLabelRetract[] = "逃げZ高さ";
 
 extern WSCmainWindow* newwin000;

@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -38,12 +39,44 @@ public:
             else
                 items[i]->setGeometry(kMargin, kTitleHeight + i * itemH, innerW, itemH);
         }
+        coverItemEnds();
+    }
+
+    // A label placed in the group whose text ends an item's text (a help
+    // mark "(?)" beside "削除する(?)") stands over that end of the item, its
+    // text on the item's: the text shows once, and a press on it reaches the
+    // label rather than ticking the item.
+    void coverItemEnds() {
+        for (QObject* child : children()) {
+            auto* label = qobject_cast<QLabel*>(child);
+            if (!label || label->text().isEmpty()) continue;
+            for (QAbstractButton* item : items) {
+                const QString text = item->text();
+                if (text.size() <= label->text().size() || !text.endsWith(label->text())) continue;
+                QStyleOptionButton option;
+                option.initFrom(item);
+                option.text = text;
+                const QRect contents = item->style()->subElementRect(
+                    qobject_cast<QCheckBox*>(item) ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents,
+                    &option, item);
+                const QFontMetrics itemFont(item->font());
+                const int endX = item->x() + contents.x() + itemFont.horizontalAdvance(text.left(text.size() - label->text().size()));
+                const QRect textAt = QStyle::alignedRect(label->layoutDirection(), label->alignment(),
+                                                         label->fontMetrics().size(0, label->text()), label->contentsRect());
+                label->move(endX - textAt.x(), item->y() + contents.center().y() - textAt.center().y());
+                label->raise();
+            }
+        }
     }
 
 protected:
     void resizeEvent(QResizeEvent* e) override {
         Hosted<QGroupBox>::resizeEvent(e);
         layoutItems();
+    }
+    void showEvent(QShowEvent* e) override {
+        Hosted<QGroupBox>::showEvent(e);
+        coverItemEnds();
     }
 };
 
@@ -75,6 +108,7 @@ public:
         return true;
     }
     QString shownText() const override { return box_->title(); }
+    void childChanged() override { box_->coverItemEnds(); }
     // Each item's text stands beside its indicator, within the item and within
     // the group's frame.
     std::vector<TextRoom> textRooms() const override {

@@ -44,6 +44,10 @@ public:
     virtual QString shownText() const { return {}; }
     // The texts the widget draws and their room, for layout checks.
     virtual std::vector<TextRoom> textRooms() const { return {}; }
+    // A child was placed or changed: the widget may stand it elsewhere than
+    // its coordinates say (a check group puts a label that repeats the end
+    // of an item's text over that end).
+    virtual void childChanged() {}
 
 protected:
     WSCbase* owner_;

@@ -77,6 +77,7 @@ void place(WSCbase* w) {
 void relayoutChildren(WSCbase* w) {
     for (WSCbase* c : w->impl()->children)
         if (c->impl()->hasPeer() && !c->impl()->peer().isTopLevel()) place(c);
+    if (w->impl()->hasPeer()) w->impl()->peer().childChanged();
 }
 
 void applyVisibility(WSCbase* w) {
@@ -184,6 +185,7 @@ long WSCbase::setProperty(const char* name, const WSCvariant& value) {
     }
     peer.apply(prop, value);
     if (prop == "vis" || (prop == "userValue" && impl_->parent)) ws::applyVisibility(this);
+    if (impl_->parent && impl_->parent->impl()->hasPeer()) impl_->parent->impl()->peer().childChanged();
     if (auto& observer = ws::propertyObserver()) observer(this, name, value);
     return 1;
 }

@@ -90,7 +90,6 @@ TEST_F(MainWindow, RepresentativeWidgetsStandWhereBuiltWithTheirTexts) {
         {newtfor_003, newtfor_029, {15, 20, 390, 70}, "titleString", "リンク方法"},
         {newradi_014, newtfor_003, {170, 15, 207, 40}, "menuItems", "そのまま,G00"},
         {newchec_026, newtfor_029, {410, 20, 140, 70}, "menuItems", "削除する(?)"},
-        {newvlab_028, newchec_026, {98, 23, 30, 25}, "labelString", "(?)"},
         {newtfor_000, newinde_001, {20, 30, 230, 160}, "titleString", "距離・ピッチ"},
         {newvifi_004, newtfor_000, {70, 110, 120, 30}, "maxLength", "17"},
         {newvbtn_002, newinde_002, {135, 65, 100, 30}, "labelString", "コピー"},

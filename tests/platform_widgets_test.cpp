@@ -9,6 +9,9 @@
 #include <vector>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTimer>
 #include <QtTest/QTest>
 
@@ -213,6 +216,33 @@ TEST_F(Widgets, RadioAndCheckGroupValues) {
     EXPECT_EQ(radio->getProperty("value").toLong(), 1);
     check->setProperty("value", 0UL);
     EXPECT_EQ(check->getProperty("value").toLong(), 0);
+}
+
+// A label in a check group that repeats the end of an item's text stands
+// over that end, so that a press on the item's "(?)" reaches the label; any
+// other label stands where its coordinates say.
+TEST_F(Widgets, ALabelRepeatingTheEndOfAnItemStandsOverIt) {
+    auto* check = make<WSCcheckGroup>(window_, "ptest_check",
+                                      {{"x", 10L}, {"y", 10L}, {"width", 160L}, {"height", 70L},
+                                       {"menuItems", sj("削除する(?)").c_str()}, {"menuItemHeight", 33L}, {"vis", 1L}});
+    auto* mark = make<WSCvlabel>(check, "ptest_mark",
+                                 {{"x", 120L}, {"y", 23L}, {"width", 30L}, {"height", 25L}, {"labelString", "(?)"}, {"vis", 1L}});
+    auto* other = make<WSCvlabel>(check, "ptest_other",
+                                  {{"x", 120L}, {"y", 45L}, {"width", 30L}, {"height", 20L}, {"labelString", "!"}, {"vis", 1L}});
+    show();
+    QWidget* group = check->impl()->widget();
+    auto* item = group->findChild<QCheckBox*>();
+    ASSERT_NE(item, nullptr);
+    QStyleOptionButton option;
+    option.initFrom(item);
+    option.text = item->text();
+    const QRect contents = item->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, item);
+    const QFontMetrics metrics(item->font());
+    const QPoint itemsMark = item->pos() + QPoint(contents.x() + metrics.horizontalAdvance(QString::fromUtf8("削除する")) +
+                                                      metrics.horizontalAdvance("(?)") / 2,
+                                                  contents.center().y());
+    EXPECT_EQ(group->childAt(itemsMark), mark->impl()->widget());
+    EXPECT_EQ(other->impl()->widget()->geometry(), QRect(120, 45, 30, 20));
 }
 
 TEST_F(Widgets, MenuItemsRunTheirProcedureNameOnlyWhileTheBarIsSensitive) {

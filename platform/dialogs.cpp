@@ -53,6 +53,7 @@ public:
         layout->addWidget(bar);
         layout->addWidget(cancel, 0, Qt::AlignHCenter);
         setModal(false);
+        setProperty(kProgressDialog, true);
         connect(cancel, &QPushButton::clicked, this, &QWidget::hide);
     }
     QLabel* message;

@@ -1,9 +1,11 @@
 // Labels and push buttons.
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
 
+#include "platform/appstate.h"
 #include "platform/impl.h"
 #include "platform/label.h"
 #include "platform/peers.h"
@@ -57,10 +59,38 @@ private:
     QLabel* label_;
 };
 
+// A push button that also takes the keys: Space, Enter or Return on the
+// focused button runs what a mouse release over it runs.
+class ButtonWidget : public Hosted<QPushButton> {
+public:
+    using Hosted<QPushButton>::Hosted;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !e->isAutoRepeat()) {
+            e->accept();
+            activate();
+            return;
+        }
+        Hosted<QPushButton>::keyPressEvent(e);
+    }
+    void keyReleaseEvent(QKeyEvent* e) override {
+        const bool space = e->key() == Qt::Key_Space && !e->isAutoRepeat() && isDown();
+        Hosted<QPushButton>::keyReleaseEvent(e);
+        if (space) activate();
+    }
+
+private:
+    void activate() {
+        setMouseStatus(0);
+        owner_->execProcedure(WSEV_MOUSE_RELEASE);
+    }
+};
+
 class ButtonPeer : public Peer {
 public:
     explicit ButtonPeer(WSCbase* owner) : Peer(owner) {
-        button_ = new Hosted<QPushButton>(owner, parentWidgetOf(owner));
+        button_ = new ButtonWidget(owner, parentWidgetOf(owner));
         button_->setAutoDefault(false);
         widget_ = button_;
     }

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "platform/appstate.h"
+#include "platform/peer.h"
 #include "platform/sjis.h"
 
 namespace {
@@ -42,7 +43,9 @@ QString boxText(const std::string& sjis) { return ws::fromSjis(sjis).replace('\t
 // characters) and the box grows down, up to the screen's height.
 class MessageBox : public QDialog {
 public:
-    MessageBox(QStyle::StandardPixmap icon, bool hasIcon, const QString& caption, const QString& text, bool yesNo) {
+    MessageBox(QWidget* owner, QStyle::StandardPixmap icon, bool hasIcon, const QString& caption, const QString& text,
+               bool yesNo)
+        : QDialog(owner) {
         setObjectName(QStringLiteral("messageBox"));
         setWindowTitle(caption);
         setWindowModality(Qt::NonModal);
@@ -109,6 +112,18 @@ private:
     QDialogButtonBox::StandardButton pressed_ = QDialogButtonBox::NoButton;
 };
 
+// The window a box stands over: the program's window in front, or else its
+// first shown one. The window manager keeps the box above it, so that a
+// click on the window, whose controls the box's run has locked, cannot bury
+// the box; it locks nothing itself.
+QWidget* boxOwner() {
+    QWidget* active = QApplication::activeWindow();
+    if (active && active->isVisible() && active->property(ws::kProgramWindow).toBool()) return active;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->property(ws::kProgramWindow).toBool()) return w;
+    return nullptr;
+}
+
 }  // namespace
 
 int MessageBoxA(void*, const char* text, const char* caption, unsigned style) {
@@ -118,9 +133,9 @@ int MessageBoxA(void*, const char* text, const char* caption, unsigned style) {
 
     const bool yesNo = (style & 0xF) == MB_YESNO;
     const unsigned icon = style & 0xF0;
-    // No owner and no application modality: the other windows stay usable
-    // while the box waits in a local event loop.
-    MessageBox box(icon == MB_ICONQUESTION ? QStyle::SP_MessageBoxQuestion : QStyle::SP_MessageBoxInformation,
+    // No modality: the other windows stay usable while the box waits in a
+    // local event loop.
+    MessageBox box(boxOwner(), icon == MB_ICONQUESTION ? QStyle::SP_MessageBoxQuestion : QStyle::SP_MessageBoxInformation,
                    icon == MB_ICONINFORMATION || icon == MB_ICONQUESTION, ws::fromSjis(captionBytes),
                    boxText(textBytes), yesNo);
     QEventLoop loop;

@@ -54,6 +54,11 @@ protected:
     QPointer<QWidget> widget_;
 };
 
+// Dynamic properties that mark the program's windows (main windows, not
+// dialogs) and its progress dialogs among Qt's top-level widgets.
+inline constexpr char kProgramWindow[] = "quolvaneWindow";
+inline constexpr char kProgressDialog[] = "quolvaneProgress";
+
 // The Qt widget made for a child: a direct child of the parent's widget.
 QWidget* parentWidgetOf(WSCbase* w);
 std::unique_ptr<Peer> makePeer(Kind kind, WSCbase* owner);

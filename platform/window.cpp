@@ -1,4 +1,5 @@
 // Top-level windows and the plain modal dialog.
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDialog>
@@ -12,16 +13,32 @@ namespace ws {
 namespace {
 
 // Closing by the window manager: "exit" 1 ends the application, else the
-// window is only hidden.
+// window is only hidden. A window cannot be made smaller than it was first
+// shown, which would hide its controls.
 class WindowWidget : public Hosted<QWidget> {
 public:
-    explicit WindowWidget(WSCbase* owner) : Hosted<QWidget>(owner, nullptr) {}
+    explicit WindowWidget(WSCbase* owner) : Hosted<QWidget>(owner, nullptr) {
+        setProperty(kProgramWindow, true);
+    }
 
 protected:
     void closeEvent(QCloseEvent* e) override {
         e->accept();
-        if (owner_->impl()->number("exit") != 0) QCoreApplication::exit(0);
+        if (owner_->impl()->number("exit") == 0) return;
+        // A run in progress stops as its cancel stops it, so that no file
+        // is finished after the user closed the program.
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->property(kProgressDialog).toBool() && w->isVisible()) w->hide();
+        QCoreApplication::exit(0);
     }
+    void showEvent(QShowEvent* e) override {
+        Hosted<QWidget>::showEvent(e);
+        if (!sizeKept_) setMinimumSize(size());
+        sizeKept_ = true;
+    }
+
+private:
+    bool sizeKept_ = false;
 };
 
 // A window or dialog: its caption is "titleString", and "vis" reads whether

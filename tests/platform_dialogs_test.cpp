@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/impl.h"
 #include "platform/msgbox.h"
 #include "platform/sjis.h"
 #include "platform/testing.h"
@@ -65,18 +66,18 @@ QImage standardIcon(QDialog* box, QStyle::StandardPixmap which) {
     return box->style()->standardIcon(which, nullptr, box).pixmap(side, side).toImage();
 }
 
-TEST(MessageBox, TheRealBoxHasNoOwnerAndBlocksNoWindow) {
+TEST(MessageBox, TheRealBoxStandsOverTheProgramsWindowAndBlocksNone) {
     WSCmainWindow other(nullptr, "ptest_box_other");
     other.initialize();
     other.setProperty("exit", 0L);
     other.setVisible(1);
     QString caption, text;
-    bool otherUsable = false, ownerless = false, informationIcon = false;
+    bool otherUsable = false, overOther = false, informationIcon = false;
     QString okText;
     whenBoxShown([&](QDialog* box) {
         caption = box->windowTitle();
         text = boxText(box)->text();
-        ownerless = box->parentWidget() == nullptr;
+        overOther = box->parentWidget() == other.impl()->widget() && box->isWindow();
         informationIcon = boxIcon(box) == standardIcon(box, QStyle::SP_MessageBoxInformation);
         otherUsable = QApplication::activeModalWidget() == nullptr && other.isSensitiveEffectively();
         okText = boxButton(box, QDialogButtonBox::Ok)->text();
@@ -86,7 +87,7 @@ TEST(MessageBox, TheRealBoxHasNoOwnerAndBlocksNoWindow) {
               IDOK);
     EXPECT_EQ(caption, QString::fromUtf8("情報"));
     EXPECT_EQ(text, QString::fromUtf8("変換を\n中止しました。"));
-    EXPECT_TRUE(ownerless);
+    EXPECT_TRUE(overOther);
     EXPECT_TRUE(informationIcon);
     EXPECT_TRUE(otherUsable);
     EXPECT_EQ(okText, "OK");
@@ -178,6 +179,20 @@ protected:
     WSCmainWindow owner{nullptr, "ptest_work_owner"};
     WSCworkingDialog dialog{&owner, "ptest_work"};
 };
+
+// Closing the window that ends the program during a run cancels the run.
+TEST_F(WorkingDialog, ClosingTheProgramCancelsTheRun) {
+    owner.setProperty("exit", 1L);
+    owner.setVisible(1);
+    dialog.setProperty("vis", 1L);
+    wstest::closeWindow(&owner);
+    EXPECT_EQ(dialog.getProperty("vis").toLong(), 0);
+    owner.setProperty("exit", 0L);
+    // The request to end the program stops every event loop until the
+    // application's own loop has run; run it once so that later boxes wait.
+    QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+    QApplication::exec();
+}
 
 TEST_F(WorkingDialog, AcceptsAnyValueAndACancelHidesIt) {
     dialog.setProperty("labelString", sj("お待ち下さい").c_str());

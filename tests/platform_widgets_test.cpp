@@ -177,6 +177,26 @@ TEST_F(Widgets, AReleaseCountsOnlyOverTheWidgetPressed) {
     EXPECT_EQ(log(), (std::vector<std::string>{"ptest_go", "ptest_away"}));
 }
 
+// A focused button takes Space, Enter and Return as a release over it.
+TEST_F(Widgets, KeysOnAFocusedButtonRunItsReleaseProcedure) {
+    auto* go = make<WSCvbtn>(window_, "ptest_go", {{"labelString", "go"}, {"x", 10L}, {"y", 10L}, {"vis", 1L}});
+    go->addProcedureV("r", "r", record, WSEV_MOUSE_RELEASE);
+    show();
+    QWidget* button = go->impl()->widget();
+    button->setFocus();
+    for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) QTest::keyClick(button, key);
+    QTest::keyClick(button, Qt::Key_A);
+    EXPECT_EQ(log(), (std::vector<std::string>{"ptest_go", "ptest_go", "ptest_go"}));
+}
+
+// A window cannot be made smaller than it was first shown.
+TEST_F(Widgets, AWindowKeepsItsFirstSizeAsItsLeast) {
+    show();
+    wstest::resize(window_, 200, 100);
+    const wstest::Rect r = wstest::geometry(window_);
+    EXPECT_EQ((std::vector<int>{r.width, r.height}), (std::vector<int>{400, 300}));
+}
+
 TEST_F(Widgets, AnchoredWidgetsFollowTheWindowSize) {
     auto* both = make<WSCvifield>(window_, "ptest_both", {{"x", 80L}, {"y", 35L}, {"width", 300L}, {"vis", 1L},
                                                           {"anchorLeftFlag", 1L}, {"anchorRightFlag", 1L},

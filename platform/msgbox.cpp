@@ -112,15 +112,15 @@ private:
     QDialogButtonBox::StandardButton pressed_ = QDialogButtonBox::NoButton;
 };
 
-// The window a box stands over: the program's window in front, or else its
-// first shown one. The window manager keeps the box above it, so that a
-// click on the window, whose controls the box's run has locked, cannot bury
-// the box; it locks nothing itself.
+// The window a box stands over: the program's window in front, or else the
+// one whose closing ends the program. The window manager keeps the box above
+// it, so that a click on the window, whose controls the box's run has locked,
+// cannot bury the box; it locks nothing itself.
 QWidget* boxOwner() {
     QWidget* active = QApplication::activeWindow();
     if (active && active->isVisible() && active->property(ws::kProgramWindow).toBool()) return active;
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible() && w->property(ws::kProgramWindow).toBool()) return w;
+        if (w->isVisible() && w->property(ws::kEndsProgram).toBool()) return w;
     return nullptr;
 }
 

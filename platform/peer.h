@@ -55,8 +55,10 @@ protected:
 };
 
 // Dynamic properties that mark the program's windows (main windows, not
-// dialogs) and its progress dialogs among Qt's top-level widgets.
+// dialogs), the one whose closing ends the program ("exit") and the
+// progress dialogs among Qt's top-level widgets.
 inline constexpr char kProgramWindow[] = "quolvaneWindow";
+inline constexpr char kEndsProgram[] = "quolvaneEndsProgram";
 inline constexpr char kProgressDialog[] = "quolvaneProgress";
 
 // The Qt widget made for a child: a direct child of the parent's widget.

@@ -49,6 +49,7 @@ public:
     bool isTopLevel() const override { return true; }
     void apply(const std::string& name, const WSCvariant& v) override {
         if (name == "titleString") widget_->setWindowTitle(fromSjis(v.toString()));
+        else if (name == "exit") widget_->setProperty(kEndsProgram, v.toLong() != 0);
     }
     bool live(const std::string& name, WSCvariant& out) const override {
         if (name != "vis") return false;
@@ -60,7 +61,10 @@ public:
 
 class WindowPeer : public TopLevelPeer {
 public:
-    explicit WindowPeer(WSCbase* owner) : TopLevelPeer(owner) { widget_ = new WindowWidget(owner); }
+    explicit WindowPeer(WSCbase* owner) : TopLevelPeer(owner) {
+        widget_ = new WindowWidget(owner);
+        widget_->setProperty(kEndsProgram, owner->impl()->number("exit") != 0);
+    }
 };
 
 class DialogPeer : public TopLevelPeer {

@@ -67,10 +67,14 @@ QImage standardIcon(QDialog* box, QStyle::StandardPixmap which) {
 }
 
 TEST(MessageBox, TheRealBoxStandsOverTheProgramsWindowAndBlocksNone) {
+    // The program's window in front.
     WSCmainWindow other(nullptr, "ptest_box_other");
     other.initialize();
     other.setProperty("exit", 0L);
     other.setVisible(1);
+    other.impl()->widget()->activateWindow();
+    wstest::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), other.impl()->widget());
     QString caption, text;
     bool otherUsable = false, overOther = false, informationIcon = false;
     QString okText;

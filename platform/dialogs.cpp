@@ -120,8 +120,10 @@ long WSCfileSelect::popup() {
     dialog.setFileMode(QFileDialog::ExistingFile);
     QString start = QString::fromLocal8Bit(ws::sjisToLocalPath(dir).c_str());
     if (!start.isEmpty() && QDir(start).exists()) dialog.setDirectory(start);
+    // The mask's files first; any other file (a CAM system's ".tap", a file
+    // without an extension) can still be chosen.
     QString filter = ws::filterOf(impl()->text("maskFileName"));
-    if (!filter.isEmpty()) dialog.setNameFilter(filter);
+    if (!filter.isEmpty()) dialog.setNameFilters({filter, QStringLiteral("すべてのファイル (*)")});
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return 0;
     const QByteArray local = QFile::encodeName(dialog.selectedFiles().first());
     peer.choose(std::string_view(local.constData(), static_cast<std::size_t>(local.size())));

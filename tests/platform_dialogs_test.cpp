@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -248,6 +249,28 @@ TEST(Clipboard, LineBreaksAreCrLfOnTheClipboardAndLfForTheSystem) {
     EXPECT_STREQ(kb->getSelectedString(-2), "a\nb\rc\n");
     QApplication::clipboard()->clear();
     EXPECT_STREQ(kb->getSelectedString(-2), "");
+}
+
+// The real file dialog offers the mask's files first, and then every file.
+TEST(FileSelect, TheRealDialogOffersTheMaskAndEveryFile) {
+    WSCmainWindow owner(nullptr, "ptest_fs_owner");
+    owner.initialize();
+    owner.setProperty("exit", 0L);
+    WSCfileSelect select(&owner, "ptest_fs");
+    select.initialize();
+    select.setProperty("maskFileName", "nc,ncd");
+    QStringList filters;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* dialog = qobject_cast<QFileDialog*>(w); dialog && dialog->isVisible()) {
+                filters = dialog->nameFilters();
+                dialog->reject();
+                return;
+            }
+        ADD_FAILURE() << "no file dialog shown";
+    });
+    EXPECT_EQ(select.popup(), 0);
+    EXPECT_EQ(filters, (QStringList{"*.nc *.ncd", QString::fromUtf8("すべてのファイル (*)")}));
 }
 
 }  // namespace

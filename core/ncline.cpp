@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string_view>
 
 #include "core/qv.h"
 
@@ -147,12 +148,18 @@ void TakeFractionCode(LineKind& k, const std::string& line, std::size_t g) {
 // The macro statement that a line holds from byte from on, behind its
 // sequence number.
 Statement StatementAt(const std::string& line, std::size_t from) {
+    const std::size_t size = line.size();
     std::size_t i = from;
-    if (i < line.size() && line[i] == 'N')
-        for (++i; i < line.size() && (IsDigit(line[i]) || line[i] == ' '); ++i) {
+    if (i < size && line[i] == 'N') {
+        for (++i; i < size && IsDigit(line[i]); ++i) {
         }
-    if (i >= line.size()) return Statement::kNone;
-    auto is = [&](const char* word) { return line.compare(i, std::strlen(word), word) == 0; };
+        for (; i < size && line[i] == ' '; ++i) {
+        }
+    }
+    if (i >= size) return Statement::kNone;
+    auto is = [&](std::string_view word) {
+        return size - i >= word.size() && std::equal(word.begin(), word.end(), line.begin() + static_cast<std::ptrdiff_t>(i));
+    };
     switch (line[i]) {
     case '#': return Statement::kPlain;
     case 'I':

@@ -145,16 +145,19 @@ void TakeFractionCode(LineKind& k, const std::string& line, std::size_t g) {
     }
 }
 
-// The macro statement that a line holds from byte from on, behind its
-// sequence number.
+// The macro statement that a line holds from byte from on, behind blanks
+// and its sequence number.
 Statement StatementAt(const std::string& line, std::size_t from) {
     const std::size_t size = line.size();
-    std::size_t i = from;
+    auto blanks = [&](std::size_t i) {
+        while (i < size && (line[i] == ' ' || line[i] == '\t')) ++i;
+        return i;
+    };
+    std::size_t i = blanks(from);
     if (i < size && line[i] == 'N') {
         for (++i; i < size && IsDigit(line[i]); ++i) {
         }
-        for (; i < size && line[i] == ' '; ++i) {
-        }
+        i = blanks(i);
     }
     if (i >= size) return Statement::kNone;
     auto is = [&](std::string_view word) {
@@ -248,6 +251,7 @@ ToolMoves MCodesOf(const std::string& line, std::size_t from) {
             t.change = t.change || code == 6;
             t.calls = t.calls || code == 98 || code == 97 || code == 198;
             t.ends = t.ends || code == 99 || code == 2 || code == 30;
+            t.jumps = t.jumps || (code == 99 && NamesAnyOf(line, end, "P"));
             t.stop = t.stop || code == 0 || code == 1;
         }
     }
@@ -340,7 +344,7 @@ bool CheckLine(const LineKind& k, const std::string& line, const LineRules& rule
         return false;
     }
     if ((k.statement == Statement::kLoop || k.statement == Statement::kJump) && rules.inOrder) {
-        MBoxError(kErrMacroJump, "マクロの繰返し(WHILE～END)と分岐(GOTO、IF～GOTO)があるプログラムは、回転・対称ではできません。");
+        RefuseJump();
         return false;
     }
     if (k.macroCall && rules.shapes && NamesAnyOf(line, k.body, "ABCDEHIJKMQRUVWXYZ")) {
@@ -353,6 +357,12 @@ bool CheckLine(const LineKind& k, const std::string& line, const LineRules& rule
         return false;
     }
     return true;
+}
+
+bool RefuseJump() {
+    MBoxError(kErrMacroJump,
+              "マクロの繰返し(WHILE～END)と分岐(GOTO、IF～GOTO、M99 P)があるプログラムは、回転・対称ではできません。");
+    return false;
 }
 
 void RefuseUnplacedIncrement() {

@@ -98,6 +98,7 @@ struct ToolMoves {
     bool change = false, elsewhere = false;
     bool calls = false;  // M98, M97, M198: a subprogram runs in the modes the program has set
     bool ends = false;   // M02, M30, M99: what follows runs only where it is called
+    bool jumps = false;  // M99 P: the program goes on at a sequence number
     bool stop = false;   // M00, M01
 };
 // The M codes of a line from byte from on, outside its remarks.
@@ -232,6 +233,10 @@ inline bool AcceptLine(const LineKind& k, const std::string& line, const LineRul
 // Refuses arc centres given as positions (G90.1), which the shift, the
 // rotation and the mirror do not move as positions: the box.
 void RefuseAbsoluteCentres();
+// Refuses a program that runs lines again or leaves them out (a macro loop
+// or jump, M99 P) where the transformation follows it line by line: the
+// box, and false.
+bool RefuseJump();
 // Refuses an incremental move along an axis that the transformation moves,
 // where the program has not yet put the tool at a place of its work
 // coordinates along it (at its start, after a return to the machine): the

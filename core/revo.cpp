@@ -216,6 +216,10 @@ public:
         // An optional block is always written anew, its codes on it.
         const bool bare = !b.hasWords() && b.otherCount == 0;
         const ToolMoves moves = MCodesOf(sp.line, kind.body);
+        if (moves.jumps) {
+            RefuseJump();
+            return -1;
+        }
         if (bare && !kind.optional) {
             waitCodes(kind);
             // A subprogram runs in the plane and motion the program has set:

@@ -92,7 +92,7 @@ const char kMacroCall[] = "ERROR=63\nマクロ呼出し(G65/G66)の引数X、Y�
 const char kMacroArguments[] =
     "ERROR=63\nマクロ呼出し(G65/G66)の引数(F、S、T以外)は、回転・対称・単位と倍率の変更では変換できません。";
 const char kMacroJump[] =
-    "ERROR=73\nマクロの繰返し(WHILE～END)と分岐(GOTO、IF～GOTO)があるプログラムは、回転・対称ではできません。";
+    "ERROR=73\nマクロの繰返し(WHILE～END)と分岐(GOTO、IF～GOTO、M99 P)があるプログラムは、回転・対称ではできません。";
 const char kUnplaced[] =
     "ERROR=71\n位置決めの前のG91の移動には、ピッチ・原点・オフセットが効かないため、変換できません。\n"
     "・プログラムの最初と、G28/G30/G53などで機械の位置に戻した後は、G90で位置決めしてからG91で移動して下さい。";
@@ -406,6 +406,10 @@ TEST_F(NcWords, MacroPrograms) {
          {"G90X11000", "WHILE[#1LT4]DO1", "G91X5000", "#1=#1+1", "END1"}},
         {turn(3, "90"), {"G90X1.Y0", "WHILE[#1LT4]DO1", "G91X5.", "END1", "G90Y5."}, {}, kMacroJump},
         {mirror(1, "0"), {"G90X1.Y0", "IF[#500EQ1]GOTO20", "G91", "N20G00X10.Y10."}, {}, kMacroJump},
+        {turn(3, "90"), {"G90G00X0Y0", "N20G91G01X10.F100.", "G90Y5.", "M99P20"}, {}, kMacroJump},
+        // Behind a block skip and blanks, a statement is still one.
+        {turn(3, "90"), {"G90X1.Y0", "/ #100=#100+1 (COUNT)", "/1\t#5=3", "/ N10 IF[#1EQ0]THEN#3006=1"},
+         {"G90G17X0Y-1000", "/ #100=#100+1 (COUNT)", "/1\t#5=3", "/ N10 IF[#1EQ0]THEN#3006=1"}},
         {shift("10", "20", "0"), {"#9=91", "G90G54G00X0Y0", "G#9G01X10.F100."}, {}, kNotRead},
         {scale(2, 2, 1), {"G90X0", "G[#11]G02X20.Z0I10.K0"}, {}, kNotRead},
         {turn(3, "90"), {"G65 P9100 A15. B6. D60."}, {}, kMacroArguments},

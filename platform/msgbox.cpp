@@ -32,8 +32,9 @@ constexpr int kBlanksPerTab = 4;
 // Room left on the screen for the frame and title bar that the window
 // manager draws around the box.
 constexpr QSize kWindowFrame{16, 48};
-// Room beside the caption in the title bar for the window manager's buttons.
-constexpr int kTitleButtons = 96;
+// Room beside the caption in the title bar for the window manager's icon
+// and buttons.
+constexpr int kTitleButtons = 160;
 
 // A tab shows as a few blanks rather than a wide indent.
 QString boxText(const std::string& sjis) { return ws::fromSjis(sjis).replace('\t', QString(kBlanksPerTab, ' ')); }
@@ -90,7 +91,10 @@ private:
                 text_->setWordWrap(true);
                 textSize = QSize(widest, text_->heightForWidth(widest));
             }
-            setMinimumWidth(std::min(room.width(), fontMetrics().horizontalAdvance(windowTitle()) + kTitleButtons));
+            // Title bars draw their caption in a bold face.
+            QFont title = font();
+            title.setBold(true);
+            setMinimumWidth(std::min(room.width(), QFontMetrics(title).horizontalAdvance(windowTitle()) + kTitleButtons));
             const QSize whole = wholeSize(textSize);
             wholeSize(QSize(textSize.width() - std::max(0, whole.width() - room.width()),
                             textSize.height() - std::max(0, whole.height() - room.height())));

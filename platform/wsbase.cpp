@@ -87,9 +87,12 @@ void applyVisibility(WSCbase* w) {
     bool show = m.number("vis") != 0;
     if (!m.peer().isTopLevel() && m.parent && m.parent->impl()->hasPeer())
         show = show && m.parent->impl()->peer().allowsChild(w);
-    // A window or dialog the program shows is to be seen: one minimised
-    // with its main window before (a progress dialog) comes back open.
-    if (show && m.peer().isTopLevel()) qw->setWindowState(qw->windowState() & ~Qt::WindowMinimized);
+    // A dialog the program shows is to be seen: one minimised with its
+    // window before (a progress dialog) comes back open, unless that window
+    // is minimised now, which the dialog follows.
+    const QWidget* owner = qw->parentWidget() ? qw->parentWidget()->window() : nullptr;
+    if (show && m.peer().isTopLevel() && !(owner && owner->isMinimized()))
+        qw->setWindowState(qw->windowState() & ~Qt::WindowMinimized);
     qw->setVisible(show);
 }
 

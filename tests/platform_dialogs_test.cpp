@@ -199,6 +199,22 @@ TEST_F(WorkingDialog, ClosingTheProgramCancelsTheRun) {
     QApplication::exec();
 }
 
+// A dialog minimised with its window before comes back open when shown,
+// unless the window is minimised now.
+TEST_F(WorkingDialog, ShownOpenUnlessItsWindowIsMinimised) {
+    QWidget* window = owner.impl()->widget();
+    QWidget* shown = dialog.impl()->widget();
+    owner.setVisible(1);
+    for (bool windowMinimised : {false, true}) {
+        window->setWindowState(windowMinimised ? Qt::WindowMinimized : Qt::WindowNoState);
+        shown->setWindowState(Qt::WindowMinimized);
+        dialog.setProperty("vis", 1L);
+        EXPECT_EQ(shown->isMinimized(), windowMinimised);
+        dialog.setProperty("vis", 0L);
+    }
+    window->setWindowState(Qt::WindowNoState);
+}
+
 TEST_F(WorkingDialog, AcceptsAnyValueAndACancelHidesIt) {
     dialog.setProperty("labelString", sj("お待ち下さい").c_str());
     dialog.setProperty("vis", 1L);

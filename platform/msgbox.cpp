@@ -63,7 +63,8 @@ public:
         text_->setTextFormat(Qt::PlainText);
         text_->setWordWrap(false);
         text_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        top_->addWidget(text_, 1);
+        top_->addWidget(text_);
+        top_->addStretch(1);  // room the caption asks for stays behind the text
 
         buttons_ = new QDialogButtonBox(yesNo ? (QDialogButtonBox::Yes | QDialogButtonBox::No) : QDialogButtonBox::Ok,
                                         this);

@@ -165,12 +165,14 @@ TEST(MessageBox, LinesAreShownWholeWithinTheScreen) {
         EXPECT_EQ(MessageBoxA(nullptr, ws::toSjis(row.text).c_str(), "c", MB_OK | MB_ICONINFORMATION), IDOK);
         EXPECT_TRUE(checked);
     }
-    // A short text in a box wide enough for its caption.
+    // A short text in a box wide enough for its caption, next to its icon.
     whenBoxShown([&](QDialog* box) {
         EXPECT_GE(box->width(), box->fontMetrics().horizontalAdvance(box->windowTitle()));
+        const QLabel* icon = box->findChild<QLabel*>("messageIcon");
+        EXPECT_LT(boxText(box)->x() - icon->geometry().right(), 20);
         box->close();
     });
-    EXPECT_EQ(MessageBoxA(nullptr, "OK", "Quolvane Tepo Quolvane Tepo", MB_OK), IDOK);
+    EXPECT_EQ(MessageBoxA(nullptr, "OK", "Quolvane Tepo Quolvane Tepo", MB_OK | MB_ICONINFORMATION), IDOK);
 }
 
 // A progress dialog on a window of its own.

@@ -28,14 +28,16 @@ bool StopsWithMessage(const std::string& line) {
 // G91: its K (L on older controllers), 1 without; -1 where it is no whole
 // number (a variable).
 int CycleRepeats(const std::string& line, std::size_t from) {
-    std::size_t at = std::string::npos;
-    for (std::size_t i = from; i < line.size() && at == std::string::npos; ++i) {
+    std::size_t k = std::string::npos, l = std::string::npos;
+    for (std::size_t i = from; i < line.size(); ++i) {
         if (line[i] == '(' || line[i] == ';')
             i = RemarkEnd(line, i) - 1;
-        else if (line[i] == 'K')
-            at = i;
+        else if (line[i] == 'K' && k == std::string::npos)
+            k = i;
+        else if (line[i] == 'L' && l == std::string::npos)
+            l = i;
     }
-    if (at == std::string::npos) at = line.find('L', from);
+    const std::size_t at = k != std::string::npos ? k : l;
     if (at == std::string::npos) return 1;
     std::size_t end;
     return CodeAt(line, at, &end);

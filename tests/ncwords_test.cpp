@@ -453,8 +453,8 @@ TEST_F(NcWords, DrillingCycles) {
         // A row of holes repeated in G91 ends K (or L) spacings further on.
         {turn(3, "90"), {"G90 G0 X10. Y10. Z30.", "G99 G81 Z-8. R3. F120", "G91 X15. K3", "G90 Y30.", "G80"},
          {"G90G17G00X10000Y-10000Z30000", "G99G81Z-8000R3000F120", "G91X0Y-15000K3", "G90X30000Y-55000", "G80"}},
-        {turn(3, "90"), {"G90 G0 X10. Y10. Z30.", "G91 G99 G81 X15. Z-8. R-27. F120 L2", "G90 Y30.", "G80"},
-         {"G90G17G00X10000Y-10000Z30000", "G91G99G81X0Y-15000Z-8000R-27000F120 L2", "G90X30000Y-40000", "G80"}},
+        {turn(3, "90"), {"G90 G0 X10. Y10. Z30.", "G91 G99 G81 X15. Z-8. R-27. F120 L2 (DRILL L=5)", "G90 Y30.", "G80"},
+         {"G90G17G00X10000Y-10000Z30000", "G91G99G81X0Y-15000Z-8000R-27000F120 L2 (DRILL L=5)", "G90X30000Y-40000", "G80"}},
         {turn(3, "90"), {"G90 G0 X10. Y10. Z30.", "G91 G99 G81 X15. Z-8. R-27. K#1", "G90 Y30."}, {}, kUnknownPosition},
         // A motion code ends a cycle named before it: codes written anew keep
         // their order to the cycle's code, so a drilling line stays one.

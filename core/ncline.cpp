@@ -10,11 +10,17 @@
 namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
+
+// Index past the blanks (and tabs) from index at.
+std::size_t PastBlanks(const std::string& line, std::size_t at) {
+    while (at < line.size() && (line[at] == ' ' || line[at] == '\t')) ++at;
+    return at;
+}
 
 // Whether blanks stand at index at and a number follows them.
 bool spacedNumberAt(const std::string& line, std::size_t at) {
-    std::size_t i = at;
-    while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+    const std::size_t i = PastBlanks(line, at);
     return i > at && i < line.size() && (IsDigit(line[i]) || line[i] == '.');
 }
 
@@ -30,10 +36,13 @@ bool NamesAnyOf(const std::string& line, std::size_t from, const char* letters) 
     return false;
 }
 
+// Codes whose meaning the line's other words tell (below): G70 to G72 are
+// bolt hole patterns with I, J or L; G15 with H selects work coordinates.
+enum WordsTell : unsigned { kBolt = 1, kOffsetByH = 2 };
+
 // What a whole G code that most programs never use says about its line:
-// codes of one controller maker or another, and rarer ones of all; bolt is
-// set by G70 to G72, which the line's words tell apart (below).
-void TakeRareCode(LineKind& k, int code, bool& bolt) {
+// codes of one controller maker or another, and rarer ones of all.
+void TakeRareCode(LineKind& k, int code, unsigned& wordsTell) {
     switch (code) {
     case 22: k.offsetData = true; break;  // the machine's stroke limit
     // Circular pockets, and hole patterns whose I and J are a radius and an
@@ -46,7 +55,11 @@ void TakeRareCode(LineKind& k, int code, bool& bolt) {
     case 101: case 107: k.frame = code; break;
     case 37: k.machine = true; break;  // the tool measured at a sensor fixed to the machine
     case 143: k.toolLength = 43; break;  // the length offset of a five-axis machine
-    case 70: case 71: case 72: bolt = true; break;
+    case 70: case 71: case 72: wordsTell |= kBolt; break;
+    case 15: wordsTell |= kOffsetByH; break;
+    // Tool position offset (increase, decrease, double): each axis word
+    // is lengthened or shortened by the offset, a zero word too.
+    case 45: case 46: case 48: k.positionOffset = true; break;
     default:
         // G110 to G129 select work coordinates as G54 to G59 do.
         if (code >= 110 && code <= 129) k.workOffset = true;
@@ -55,7 +68,7 @@ void TakeRareCode(LineKind& k, int code, bool& bolt) {
 }
 
 // What a whole G code says about its line.
-void TakeCode(LineKind& k, int code, bool& bolt) {
+void TakeCode(LineKind& k, int code, unsigned& wordsTell) {
     switch (code) {
     case 0: case 1: case 2: case 3:
         k.motion = code;
@@ -85,7 +98,7 @@ void TakeCode(LineKind& k, int code, bool& bolt) {
     case 80: k.cycle = 0; break;
     case 90: case 91: k.distance = code; break;
     case 92: k.setsPosition = true; break;
-    default: TakeRareCode(k, code, bolt); break;
+    default: TakeRareCode(k, code, wordsTell); break;
     }
 }
 
@@ -149,15 +162,11 @@ void TakeFractionCode(LineKind& k, const std::string& line, std::size_t g) {
 // and its sequence number.
 Statement StatementAt(const std::string& line, std::size_t from) {
     const std::size_t size = line.size();
-    auto blanks = [&](std::size_t i) {
-        while (i < size && (line[i] == ' ' || line[i] == '\t')) ++i;
-        return i;
-    };
-    std::size_t i = blanks(from);
+    std::size_t i = PastBlanks(line, from);
     if (i < size && line[i] == 'N') {
         for (++i; i < size && IsDigit(line[i]); ++i) {
         }
-        i = blanks(i);
+        i = PastBlanks(line, i);
     }
     if (i >= size) return Statement::kNone;
     auto is = [&](std::string_view word) {
@@ -166,8 +175,12 @@ Statement StatementAt(const std::string& line, std::size_t from) {
     switch (line[i]) {
     case '#': return Statement::kPlain;
     case 'I':
+        // IF ... THEN assigns; any other IF jumps (GOTO n, or a named
+        // sequence as some controllers write it).
         if (!is("IF")) return Statement::kNone;
-        return line.find("GOTO", i) != std::string::npos ? Statement::kJump : Statement::kPlain;
+        return line.find("THEN", i) != std::string::npos && line.find("GOTO", i) == std::string::npos
+                   ? Statement::kPlain
+                   : Statement::kJump;
     case 'G': return is("GOTO") ? Statement::kJump : Statement::kNone;
     case 'W': return is("WHILE") ? Statement::kLoop : Statement::kNone;
     case 'E': return is("END") ? Statement::kLoop : Statement::kNone;
@@ -202,6 +215,16 @@ LineKind ClassifyLine(const std::string& line) {
         k.skipLevel = std::max(level, 1);
     }
     k.programNumber = k.body + 1 < line.size() && (line[k.body] == 'O' || line[k.body] == ':') && IsDigit(line[k.body + 1]);
+    // A named sequence ("NLOOP", "NX1": N, a letter, then letters and
+    // digits), with which some controllers label a block for a jump, is no
+    // word: the words begin behind it, and it is copied as it stands with
+    // the blanks that end it.
+    std::size_t name = PastBlanks(line, k.body);
+    if (name + 1 < line.size() && line[name] == 'N' && IsUpper(line[name + 1])) {
+        for (name += 2; name < line.size() && (IsUpper(line[name]) || IsDigit(line[name])); ++name) {
+        }
+        k.body = PastBlanks(line, name);
+    }
     // A macro statement has no G code: its G is that of GOTO, GT or GE.
     k.statement = StatementAt(line, k.body);
     if (k.statement != Statement::kNone) return k;
@@ -210,7 +233,7 @@ LineKind ClassifyLine(const std::string& line) {
     // A ";" outside parentheses makes the rest of the line a remark; it is
     // looked for only in front of a G or a remark, where it matters.
     std::size_t remark = line.find('(', k.body);
-    bool boltCode = false;
+    unsigned wordsTell = 0;
     for (std::size_t i = k.body;;) {
         const std::size_t g = line.find('G', i);
         if (g == std::string::npos) break;
@@ -226,13 +249,15 @@ LineKind ClassifyLine(const std::string& line) {
             k.unreadCode = k.unreadCode || spacedNumberAt(line, i) ||
                            (i < line.size() && (line[i] == '#' || line[i] == '['));
         if (code >= 0)
-            TakeCode(k, code, boltCode);
+            TakeCode(k, code, wordsTell);
         else
             TakeFractionCode(k, line, g);
     }
     // G70 to G72 are bolt hole patterns where they have their words; alone
-    // they are the inch and metric codes of older controllers.
-    if (boltCode && NamesAnyOf(line, k.body, "IJL")) k.ownCycle = true;
+    // they are the inch and metric codes of older controllers. G15 with H
+    // selects work coordinates (alone it ends polar coordinates).
+    if ((wordsTell & kBolt) && NamesAnyOf(line, k.body, "IJL")) k.ownCycle = true;
+    if ((wordsTell & kOffsetByH) && NamesAnyOf(line, k.body, "H")) k.workOffset = true;
     // The axes that such a line names.
     if (k.machine || k.offsetData || k.localOrigin || k.skip) k.axes = AxesNamed(line, k.body);
     return k;

@@ -62,6 +62,7 @@ struct LineKind {
     // G42.1 (normal direction) and G41.2, G42.2 (five-axis compensation).
     bool ownCycle = false;
     bool levelR = false;  // G47, G150: R is the level the tool returns to, on the drilling axis
+    bool positionOffset = false;  // G45, G46, G48: each axis word is lengthened or shortened by an offset
     bool conditionLevel = false;  // G05.1: R is a level of the machining condition, no length
     bool skip = false;      // G31 (and G31.1 to G31.4): the move ends where the probe touches
     // A G whose number does not stand right behind it: blanks (G 91), which

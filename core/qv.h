@@ -75,6 +75,8 @@ inline constexpr int kErrUnplacedIncrement = 71;
 inline constexpr int kErrOwnCycle = 72;
 // A macro loop or jump, where the transformation follows the lines in order.
 inline constexpr int kErrMacroJump = 73;
+// A tool position offset (G45 to G48), which the rotation cannot turn.
+inline constexpr int kErrPositionOffset = 74;
 // A value or code that no controller reads alike.
 inline constexpr int kErrUnreadable = 13;
 inline constexpr char kBodyUnreadable[] = "このNCデータは読み込みません。";

@@ -172,6 +172,12 @@ public:
         }
         const LineKind kind = ClassifyLine(sp.line);
         if (!AcceptLine(kind, sp.line, {{68, 51, 511}, true, true})) return -1;
+        // An offset that lengthens or shortens each axis word, a zero word
+        // too, turns with no pair of words.
+        if (kind.positionOffset) {
+            MBoxError(kErrPositionOffset, "工具位置オフセット(G45～G48)の指令は、回転ではできません。");
+            return -1;
+        }
         // A run of optional blocks of one skip level runs or is skipped
         // whole: what it changed is weighed where it ends against the state
         // before it.

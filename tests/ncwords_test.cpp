@@ -93,6 +93,7 @@ const char kMacroArguments[] =
     "ERROR=63\nマクロ呼出し(G65/G66)の引数(F、S、T以外)は、回転・対称・単位と倍率の変更では変換できません。";
 const char kMacroJump[] =
     "ERROR=73\nマクロの繰返し(WHILE～END)と分岐(GOTO、IF～GOTO、M99 P)があるプログラムは、回転・対称ではできません。";
+const char kPositionOffset[] = "ERROR=74\n工具位置オフセット(G45～G48)の指令は、回転ではできません。";
 const char kUnplaced[] =
     "ERROR=71\n位置決めの前のG91の移動には、ピッチ・原点・オフセットが効かないため、変換できません。\n"
     "・プログラムの最初と、G28/G30/G53などで機械の位置に戻した後は、G90で位置決めしてからG91で移動して下さい。";
@@ -380,6 +381,16 @@ TEST_F(NcWords, CodesOfOneController) {
         {shift("10", "10", "10"), {"G22 X200. Y150. Z100. I-200. J-150. K-300."},
          {"G22 X200. Y150. Z100. I-200. J-150. K-300."}},
         {scale(2, 2, 2), {"G22 X200. Y150. Z100. I-200. J-150. K-300."}, {"G22 X200. Y150. Z100. I-200. J-150. K-300."}},
+        // A named sequence labels a block; its letters are no words.
+        {shift("1", "2", "3"), {"NX1 G00 Z50.", "NR1 G81 X5. Y5. Z-5. R2.", "/ NZ2 X1."},
+         {"NX1 G00 Z53000", "NR1 G81 X6000 Y7000 Z-2000 R5000", "/ NZ2 X2000"}},
+        {mirror(3, "0"), {"NR1 G81 X5. Y5. Z-5. R2."}, {"NR1 G81X-5000Y5000Z-5000R2000"}},
+        {turn(3, "90"), {"G90 G00 X0 Y0 Z5.", "NLOOP G91 Y5.", "G90 X50.", "IF [VC1 LT 4] NLOOP"}, {}, kMacroJump},
+        // G15 with H selects work coordinates; a tool position offset
+        // lengthens even a zero word, which the rotation would write.
+        {turn(3, "90"), {"G15 H1", "G90 G00 X10. Y20. Z50.", "G15 H2", "G00 X30."}, {}, kUnknownPosition},
+        {turn(3, "90"), {"G90 G00 X10. Y20.", "G91 G46 X-50. D1"}, {}, kPositionOffset},
+        {mirror(3, "0"), {"G90 G00 X10. Y20.", "G91 G46 X-50. D1"}, {"G90G00X-10000Y20000", "G91G46X50000D1"}},
     });
 }
 

@@ -384,10 +384,9 @@ bool CheckLine(const LineKind& k, const std::string& line, const LineRules& rule
     return true;
 }
 
-bool RefuseJump() {
+void RefuseJump() {
     MBoxError(kErrMacroJump,
               "マクロの繰返し(WHILE～END)と分岐(GOTO、IF～GOTO、M99 P)があるプログラムは、回転・対称ではできません。");
-    return false;
 }
 
 void RefuseUnplacedIncrement() {

@@ -235,9 +235,8 @@ inline bool AcceptLine(const LineKind& k, const std::string& line, const LineRul
 // rotation and the mirror do not move as positions: the box.
 void RefuseAbsoluteCentres();
 // Refuses a program that runs lines again or leaves them out (a macro loop
-// or jump, M99 P) where the transformation follows it line by line: the
-// box, and false.
-bool RefuseJump();
+// or jump, M99 P) where the transformation follows it line by line: the box.
+void RefuseJump();
 // Refuses an incremental move along an axis that the transformation moves,
 // where the program has not yet put the tool at a place of its work
 // coordinates along it (at its start, after a return to the machine): the

@@ -53,6 +53,7 @@ void TakeRareCode(LineKind& k, int code, unsigned& wordsTell) {
         k.levelR = true;
         break;
     case 101: case 107: k.frame = code; break;
+    case 112: k.frame = 121; break;  // polar interpolation, as G12.1
     case 37: k.machine = true; break;  // the tool measured at a sensor fixed to the machine
     case 143: k.toolLength = 43; break;  // the length offset of a five-axis machine
     case 70: case 71: case 72: wordsTell |= kBolt; break;
@@ -353,7 +354,7 @@ bool CheckLine(const LineKind& k, const std::string& line, const LineRules& rule
         (k.frame != 0 && std::find(rules.frames.begin(), rules.frames.end(), k.frame) != rules.frames.end())) {
         MBoxError(kErrFrameCommand,
                   "極座標(G16)、座標回転(G68、G68.1～G68.4)、スケーリング(G51)、ミラー(G51.1、G101)、"
-                  "極座標補間(G12.1)、円筒補間(G07.1、G107)の指令があるプログラムは、この変換ではできません。");
+                  "極座標補間(G12.1、G112)、円筒補間(G07.1、G107)の指令があるプログラムは、この変換ではできません。");
         return false;
     }
     if (k.ownCycle && rules.shapes) {

@@ -78,7 +78,7 @@ const char kInch[] =
     "・「単位」の「25.4倍にする。」でミリメートルに変換してから使ってください。";
 const char kFrame[] =
     "ERROR=62\n極座標(G16)、座標回転(G68、G68.1～G68.4)、スケーリング(G51)、ミラー(G51.1、G101)、"
-    "極座標補間(G12.1)、円筒補間(G07.1、G107)の指令があるプログラムは、この変換ではできません。";
+    "極座標補間(G12.1、G112)、円筒補間(G07.1、G107)の指令があるプログラムは、この変換ではできません。";
 const char kOwnCycle[] =
     "ERROR=72\n円ポケット(G12、G13)、文字彫刻(G47)、ポケット加工(G150)、"
     "穴パターン(G34～G36、G37.1、G70～G72)、図形コピー(G72.1)、チョッピング(G81.1)、"
@@ -355,6 +355,7 @@ TEST_F(NcWords, CodesOfOneController) {
         {turn(3, "90"), {"G101 X0."}, {}, kFrame},
         {shift("10", "0", "0"), {"G101 X0."}, {}, kFrame},
         {mirror(3, "0"), {"G12.1"}, {}, kFrame},
+        {millimetres(), {"G112", "G42 G01 X.8 F8.", "C.4"}, {}, kFrame},
         {scale(2, 2, 2), {"G07.1 C50."}, {}, kFrame},
         {shift("0", "10", "0"), {"G107 A0. Y0. R20."}, {}, kFrame},
         // Rigid tapping in the older format is a drilling cycle: R a level,

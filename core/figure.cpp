@@ -118,6 +118,12 @@ public:
             // The modes a word's scaling depends on must be known.
             const bool cycleWord = c == 'R' || c == 'K' || c == 'Q' || c == 'I' || c == 'J';
             if (cycleWord && !modes_.need(kModeBit(M::kCycle) & ~named)) return -1;
+            // G92 where the tool may stand at a scaled place or not: in
+            // inches every length is converted alike.
+            if (c >= 'X' && c <= 'Z' && placed_.unknown(c - 'X') && factor_[c - 'X'] != 1 && !inches_) {
+                RefuseCalledPlace();
+                return -1;
+            }
             const Scaling how = scalingOf(c, kind, i > 0 && s[i - 1] == ',');
             if (how.kind == Scaling::kNone) return 0;
             if ((how.arc || cycleWord) && !equal_ && !modes_.need(kModeBit(M::kPlane) & ~named)) return -1;

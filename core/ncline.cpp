@@ -397,6 +397,14 @@ void RefuseUnplacedIncrement() {
               "G90で位置決めしてからG91で移動して下さい。");
 }
 
+void RefuseCalledPlace() {
+    MBoxError(kErrCalledPlace,
+              "サブプログラムやマクロの呼び出しの後と、サブプログラムの中では、"
+              "その軸の位置決めの前のG92は変換できません。\n"
+              "・呼ばれるたびに工具のいる位置が変わるため、G92の値が一つに決まりません。\n"
+              "・G92の前にG90で位置決めしてください。");
+}
+
 void RefuseAbsoluteCentres() {
     MBoxError(kErrAbsoluteCentres,
               "G90.1(円弧中心の絶対指令)のI、J、Kは変換できません。\n"

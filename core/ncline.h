@@ -158,24 +158,47 @@ private:
 // names the coordinates of the place where the tool stands: where that is
 // none of the program's places (the start, a machine position), it is a
 // place of the machine, which no transformation moves, and the G92 words
-// set the coordinates that the transformed positions are read in.
+// set the coordinates that the transformed positions are read in. Where a
+// subprogram or a macro may have moved the tool along an axis not yet
+// placed, or a subprogram kept in the file starts from wherever its caller
+// put it, the tool stands at a place that is either, which no G92 text fits
+// (unknown).
 class PlacedAxes {
 public:
     // Takes the line, before its words: a return to the machine unplaces
     // the axes it names. What follows the end of a program that has put the
     // tool at places (a subprogram kept in the same file, from its number or
     // its sequence number on) and a program that follows one start where
-    // their caller put the tool, a place of the program.
+    // their caller put the tool, a place of the program; after the end of
+    // one that has not, and after a call, the axes not placed are unknown.
     void take(const LineKind& k, const std::string& line) {
-        if (ever_ != 0 && (k.programNumber || (bits_ != 7 && !k.optional && MCodesOf(line, k.body).ends))) bits_ = 7;
-        if (k.machine) bits_ &= ~k.axes;
+        // The M codes matter only while an axis is not placed.
+        const ToolMoves m = bits_ != 7 ? MCodesOf(line, k.body) : ToolMoves{};
+        const bool ends = m.ends && !k.optional;
+        if (ever_ != 0 && (k.programNumber || ends)) {
+            bits_ = 7;
+            unknown_ = 0;
+        } else if (ends || m.calls || (k.macroCall && k.modalCall < 0)) {
+            unknown_ |= 7 & ~bits_;
+        }
+        if (k.machine) {
+            bits_ &= ~k.axes;
+            unknown_ &= ~k.axes;
+        }
         setsPosition_ = k.setsPosition;
         places_ = !k.machine && !AxesAreNoPlace(k);
     }
     // An absolute position of the axis on the line taken.
     void moved(int axis) {
-        if (places_) bits_ |= 1u << axis;
+        if (places_) place(axis);
+    }
+    // The tool stands at a place of the work coordinates along the axis,
+    // the same in the input and in the transformed program (G92 that names
+    // a place the transformation leaves where it is).
+    void place(int axis) {
+        bits_ |= 1u << axis;
         ever_ |= bits_;
+        unknown_ &= ~(1u << axis);
     }
     // Whether the axis's word on the line taken is a G92 word that names a
     // place of the machine, to be left as written.
@@ -184,9 +207,13 @@ public:
     // its work coordinates: only then does an incremental move start from a
     // place that the transformation has moved.
     bool placed(int axis) const { return bits_ >> axis & 1; }
+    // Whether the axis's word on the line taken is a G92 word at a place
+    // that may or may not be one the transformation has moved.
+    bool unknown(int axis) const { return setsPosition_ && (unknown_ >> axis & 1); }
 
 private:
     unsigned bits_ = 0;
+    unsigned unknown_ = 0;       // the axes whose place is unknown
     unsigned ever_ = 0;          // the axes ever placed
     bool setsPosition_ = false;  // the line taken is a G92 line
     bool places_ = false;        // its axis words are places the tool goes to
@@ -243,6 +270,10 @@ void RefuseJump();
 // move starts where the tool stands, untransformed, so the pitch, origin or
 // offset would not reach it and the program would run where it was: the box.
 void RefuseUnplacedIncrement();
+// Refuses G92 along an axis the transformation changes where a subprogram
+// or a macro, or the caller of a subprogram kept in the file, may have left
+// the tool (PlacedAxes::unknown): the box.
+void RefuseCalledPlace();
 
 inline constexpr unsigned kModeBit(ProgramModes::Mode m) { return 1u << m; }
 inline constexpr unsigned kAllModes = (1u << ProgramModes::kModes) - 1;

@@ -87,6 +87,10 @@ public:
                 if (!modes_.need(kModeBit(M::kCycle) & ~named)) return -1;
                 if (modes_.cycle() || kind.levelR) axis = DrillingAxis(modes_.plane());
             }
+            if (axis >= 0 && c != 'R' && placed_.unknown(axis) && pitch_[axis] != 0) {
+                RefuseCalledPlace();
+                return -1;
+            }
             if (axis < 0 || (c != 'R' && placed_.keeps(axis))) return 0;
             const unsigned uses = kModeBit(M::kDistance) | (c == 'R' ? kModeBit(M::kPlane) : 0);
             if (!modes_.need(uses & ~named)) return -1;

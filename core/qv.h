@@ -77,6 +77,9 @@ inline constexpr int kErrOwnCycle = 72;
 inline constexpr int kErrMacroJump = 73;
 // A tool position offset (G45 to G48), which the rotation cannot turn.
 inline constexpr int kErrPositionOffset = 74;
+// G92 where a subprogram or macro, or the caller of one, may have left the
+// tool: at a place the transformation moved or at one it did not.
+inline constexpr int kErrCalledPlace = 75;
 // A value or code that no controller reads alike.
 inline constexpr int kErrUnreadable = 13;
 inline constexpr char kBodyUnreadable[] = "このNCデータは読み込みません。";

@@ -135,6 +135,10 @@ struct Modes {
     // coordinates, since its start or the machine last put it at one of its
     // own (a return to the machine, the tool change position).
     bool placed[3] = {false, false, false};
+    // Not placed, and a subprogram or a macro, or the caller of a subprogram
+    // kept in the file, may have moved the tool along the axis: it stands at
+    // a turned place or at one of the machine.
+    bool unknown[3] = {false, false, false};
     std::optional<long> written[3];      // the output's last written micrometres, when known
     IncrementalRun runs[3];              // displacements written since the last position
 };
@@ -197,7 +201,7 @@ public:
         // A program that follows one that put the tool at places (a
         // subprogram kept in the same file) starts where its caller put the
         // tool, on the turned path.
-        if (kind.programNumber && placedOnce_) std::fill(std::begin(modes_.placed), std::end(modes_.placed), true);
+        if (kind.programNumber && placedOnce_) placeAll();
         // A work offset selected, or the tool length offset changed, puts the
         // tool at other coordinates, in the input program and the written one.
         if (kind.workOffset) lose(kAllAxes);
@@ -322,7 +326,15 @@ private:
     void forget(unsigned axes) {
         lose(axes);
         for (int a = kX; a <= kZ; ++a)
-            if (axes >> a & 1) modes_.placed[a] = false;
+            if (axes >> a & 1) modes_.placed[a] = modes_.unknown[a] = false;
+    }
+
+    // The tool stands at places of the program along every axis.
+    void placeAll() {
+        for (int a = kX; a <= kZ; ++a) {
+            modes_.placed[a] = true;
+            modes_.unknown[a] = false;
+        }
     }
 
     // The axes (bits) with, where they hold either axis of the turned pair,
@@ -349,8 +361,12 @@ private:
             forget(1u << kZ);  // the tool change position is a place of the machine
             for (auto& w : modes_.written) w.reset();
         }
-        if (m.elsewhere || (kind.macroCall && kind.modalCall < 0)) lose(kAllAxes);
-        if (m.ends && !kind.optional && placedOnce_) std::fill(std::begin(modes_.placed), std::end(modes_.placed), true);
+        const bool called = m.calls || (kind.macroCall && kind.modalCall < 0);
+        if (m.elsewhere || called) lose(kAllAxes);
+        const bool ends = m.ends && !kind.optional;
+        if (ends && placedOnce_) placeAll();
+        if (called || ends)
+            for (int a = kX; a <= kZ; ++a) modes_.unknown[a] = !modes_.placed[a];
         if (kind.modalCall == 1 || (kind.modalCall == 0 && !kind.optional)) modalCall_ = kind.modalCall == 1;
         if (m.stop || modalCall_) loseWritten(kAllAxes);
     }
@@ -400,6 +416,7 @@ private:
                 modes_.position[a] = b.value[a];
                 modes_.known[a] = true;
                 modes_.placed[a] = modes_.placed[a] || !kind.setsPosition;
+                modes_.unknown[a] = modes_.unknown[a] && !modes_.placed[a];
                 placedOnce_ = placedOnce_ || modes_.placed[a];
             }
         }
@@ -414,6 +431,7 @@ private:
         for (int a = kX; a <= kZ; ++a) {
             modes_.known[a] = before.known[a] && modes_.known[a] && modes_.position[a] == before.position[a];
             modes_.placed[a] = before.placed[a] && modes_.placed[a];
+            modes_.unknown[a] = (before.unknown[a] || modes_.unknown[a]) && !modes_.placed[a];
             if (modes_.written[a] != before.written[a]) modes_.written[a].reset();
         }
         if ((before.motionPending && program_.motion() != run.motion) ||
@@ -440,6 +458,13 @@ private:
             const Word first = axis_->first, second = axis_->second;
             bool& placedFirst = modes_.placed[first];
             bool& placedSecond = modes_.placed[second];
+            // G92 that names the origin, which the turn leaves where it is.
+            const bool namesOrigin = b.has(first) && b.has(second) && b.value[first] == origin_[first] &&
+                                     b.value[second] == origin_[second];
+            if (kind.setsPosition && !namesOrigin && (modes_.unknown[first] || modes_.unknown[second])) {
+                RefuseCalledPlace();
+                return false;
+            }
             if (!absolute) {
                 // A displacement turned about where the tool stands reaches
                 // the turned path only from a place the written program turned.
@@ -447,13 +472,13 @@ private:
                     RefuseUnplacedIncrement();
                     return false;
                 }
-            } else if (!kind.setsPosition || (keepPositions && b.has(first) && b.has(second) &&
-                                              b.value[first] == origin_[first] && b.value[second] == origin_[second])) {
+            } else if (!kind.setsPosition || (keepPositions && namesOrigin)) {
                 // A position written turned puts the tool on the turned path
                 // along both axes of the pair, the one filled in as well; so
                 // does G92 that names the origin where the tool stands,
                 // which the turn leaves where it is.
                 placedFirst = placedSecond = true;
+                modes_.unknown[first] = modes_.unknown[second] = false;
             }
         }
         if (axis_) {

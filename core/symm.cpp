@@ -69,12 +69,20 @@ public:
             return -1;
         }
         // G92 names coordinates, absolute also under G91; where its word of
-        // the reflected axis names a place of the machine, it stays.
+        // the reflected axis names a place of the machine, it stays. A place
+        // on the mirror plane is its own image: G92 that names it there
+        // puts the tool where both programs have it.
         const bool absolute = program_.distance() == 90 || kind.setsPosition;
         const bool keep = plane_ && placed_.keeps(plane_->reflected);
+        const bool onPlane = plane_ && kind.setsPosition && b.has(plane_->reflected) && b.value[plane_->reflected] == offset_;
+        if (plane_ && b.has(plane_->reflected) && placed_.unknown(plane_->reflected) && !onPlane) {
+            RefuseCalledPlace();
+            return -1;
+        }
         if (absolute)
             for (int a = kX; a <= kZ; ++a)
                 if (b.has(a)) placed_.moved(a);
+        if (onPlane) placed_.place(plane_->reflected);
         if (plane_) {
             // A cycle's R is a level on its drilling axis, reflected with it.
             const bool levelReflected = DrillingAxis(program_.plane()) == plane_->reflected;

@@ -97,6 +97,9 @@ const char kPositionOffset[] = "ERROR=74\n工具位置オフセット(G45～G48)
 const char kUnplaced[] =
     "ERROR=71\n位置決めの前のG91の移動には、ピッチ・原点・オフセットが効かないため、変換できません。\n"
     "・プログラムの最初と、G28/G30/G53などで機械の位置に戻した後は、G90で位置決めしてからG91で移動して下さい。";
+const char kCalledPlace[] =
+    "ERROR=75\nサブプログラムやマクロの呼び出しの後と、サブプログラムの中では、その軸の位置決めの前のG92は変換できません。\n"
+    "・呼ばれるたびに工具のいる位置が変わるため、G92の値が一つに決まりません。\n・G92の前にG90で位置決めしてください。";
 const char kAbsoluteCentres[] =
     "ERROR=59\nG90.1(円弧中心の絶対指令)のI、J、Kは変換できません。\n"
     "・G91.1で円弧中心を始点からの増分で指令してください。";
@@ -622,6 +625,28 @@ TEST_F(NcWords, WhereTheToolStands) {
         {mirror(2, "0"), {"G90G00X10.Y10.", "G53 Y0.", "M30", "N1000", "G91 G01 Y30."},
          {"G90G00X10000Y-10000", "G53 Y0.", "M30", "N1000", "G91G01Y-30000"}},
         {mirror(2, "0"), {"G90G00X10.Y10.", "G53 Y0.", "/M30", "N1000", "G91 G01 Y30."}, {}, kUnplaced},
+        // A subprogram called at each start hole (as wire cutting programs
+        // are written) begins with G92: on the first call the tool stands
+        // at the machine's place, on the next ones where the transformed
+        // moves left it, which no one text of its words fits.
+        {shift("10", "0", "0"), {"G92 X0 Y0", "M98 P100 L4", "M30", "O100", "G92 X0 Y0", "G90 G01 X5.", "G91 G00 X40.", "M99"},
+         {}, kCalledPlace},
+        {turn(3, "90"), {"G92 X10. Y0", "M98 P100 L4", "M30", "O100", "G92 X5. Y0", "G90 G01 X10."}, {}, kCalledPlace},
+        {mirror(3, "5"), {"G92 X0 Y0", "M98 P100", "M30", "O100", "G92 X0 Y0"}, {}, kCalledPlace},
+        {scale(2, 2, 2), {"G92 X0 Y0", "M98 P100", "M30", "O100", "G92 X0 Y0"}, {}, kCalledPlace},
+        // After a call the subprogram may have moved the tool from the start.
+        {shift("10", "0", "0"), {"G92 X0 Y0", "M98 P100", "G91 G00 X40.", "G92 X0 Y0", "M98 P100"}, {}, kCalledPlace},
+        // Where the transformation leaves the axis, where the program has
+        // placed the tool since, and where G92 names a place that the
+        // transformation leaves (the origin of the turn, a place on the
+        // mirror plane), its words fit both.
+        {shift("0", "0", "5"), {"G92 X0 Y0 Z50.", "M98 P100", "G92 X0 Y0"}, {"G92 X0 Y0 Z50.", "M98 P100", "G92 X0 Y0"}},
+        {shift("10", "0", "0"), {"G92 X0", "M98 P100", "G90 G00 X40.", "G92 X0"},
+         {"G92 X0", "M98 P100", "G90 G00 X50000", "G92 X10000"}},
+        {turn(3, "90"), {"G92 X0 Y0", "M98 P100", "G92 X0 Y0", "G91 G01 X5."},
+         {"G92G17X0Y0", "M98 P100", "G92X0Y0", "G91G01X0Y-5000"}},
+        {mirror(3, "0"), {"G92 X0 Y0", "M98 P100", "G92 X0 Y0", "G91 G01 X5."}, {"G92X0Y0", "M98 P100", "G92X0Y0", "G91G01X-5000"}},
+        {scale(25.4, 25.4, 25.4), {"G20 G92 X0 Y0", "M98 P100", "G92 X1. Y0"}, {"G21 G92 X0 Y0", "M98 P100", "G92 X25400 Y0"}},
         // After a stop the operator may have moved the tool: the next position is written whole.
         {turn(3, "90"), {"G00 X10. Y10.", "M00", "G00 X10. Y10."}, {"G17G00X10000Y-10000", "M00", "G00X10000Y-10000"}},
     });

@@ -48,6 +48,8 @@ int ReadBlock(strpoint& sp, NcBlock& b, const WordLetters& letters, bool distanc
                 // would have to be turned or reflected with the block.
                 MBoxError(kErrDirectionAngle, "「,A」(角度)で方向を指令した行は、回転・対称ではできません。");
                 return -1;
+            } else if (role == kOtherLetter && line[i] >= 'U' && line[i] <= 'W') {
+                b.parallel |= 1u << (line[i] - 'U');
             }
             continue;
         }

@@ -42,6 +42,9 @@ struct NcBlock {
     int motion = -1;    // last of G00..G03 on the line, -1 when none
     int plane = -1;     // last of G17..G19
     int distance = -1;  // last of G90, G91
+    // U, V, W named (bit 0 U): axes parallel to X, Y and Z, which the block
+    // does not read (a lathe's incremental X and Z, a wire's upper guide).
+    unsigned parallel = 0;
 
     bool has(int w) const { return present >> w & 1; }
     void set(int w) { present |= 1u << w; }

@@ -11,7 +11,7 @@
 namespace {
 
 // The letters of the words the change may scale, and G.
-constexpr WordBytes kScaleBytes = MakeWordBytes("GXYZIJKRQC");
+constexpr WordBytes kScaleBytes = MakeWordBytes("GXYZUVWIJKRQC");
 
 // The frame commands the scale change refuses (LineKind::frame) besides
 // those every transformation refuses, with the same factor on every axis
@@ -168,6 +168,11 @@ private:
                 // G92 at a place of the machine: a length only in inches.
                 if (kind.dwell || (placed_.keeps(c - 'X') && !inches_)) return {};
                 return {Scaling::kSigned, c - 'X', false};
+            // Axes parallel to X, Y and Z (a lathe's incremental X and Z, a
+            // wire's upper guide) are lengths along them; a dwell's U its time.
+            case 'U': case 'V': case 'W':
+                if (kind.dwell) return {};
+                return {Scaling::kSigned, c - 'U', false};
             // On a G68 or G51 line I, J and K are a direction or factors,
             // and R of G68 is an angle. In a drilling cycle I and J are a
             // boring tool's shift away from the wall (G76, G87), whose

@@ -274,6 +274,12 @@ void RefuseUnplacedIncrement();
 // or a macro, or the caller of a subprogram kept in the file, may have left
 // the tool (PlacedAxes::unknown): the box.
 void RefuseCalledPlace();
+// Whether the line's block names U, V or W (NcBlock::parallel, bit 0 U)
+// parallel to one of the axes (bits, X 0) that the rotation turns or the
+// mirror reflects: axes of their own, a lathe's incremental X and Z or a
+// wire's upper guide, which they cannot tell apart; then the box. A dwell's
+// U is its time.
+bool RefuseParallelAxes(unsigned named, unsigned axes, const LineKind& k);
 
 inline constexpr unsigned kModeBit(ProgramModes::Mode m) { return 1u << m; }
 inline constexpr unsigned kAllModes = (1u << ProgramModes::kModes) - 1;

@@ -80,6 +80,8 @@ inline constexpr int kErrPositionOffset = 74;
 // G92 where a subprogram or macro, or the caller of one, may have left the
 // tool: at a place the transformation moved or at one it did not.
 inline constexpr int kErrCalledPlace = 75;
+// U, V or W, parallel to an axis the rotation turns or the mirror reflects.
+inline constexpr int kErrParallelAxis = 76;
 // A value or code that no controller reads alike.
 inline constexpr int kErrUnreadable = 13;
 inline constexpr char kBodyUnreadable[] = "このNCデータは読み込みません。";

@@ -224,6 +224,7 @@ public:
         const WordLetters letters{kind.body, kind.dwell, program_.cycle()};
         NcBlock b;
         if (ReadBlock(sp, b, letters, true) < 0) return -1;
+        if (RefuseParallelAxes(b.parallel, turnedAxes(), kind)) return -1;
         // A line without words is copied; its codes wait for the next words.
         // An optional block is always written anew, its codes on it.
         const bool bare = !b.hasWords() && b.otherCount == 0;
@@ -337,11 +338,13 @@ private:
         }
     }
 
+    // The axes of the turned pair (bits), none without a turn.
+    unsigned turnedAxes() const { return axis_ ? 1u << axis_->first | 1u << axis_->second : 0; }
+
     // The axes (bits) with, where they hold either axis of the turned pair,
     // both: a move along either goes along both when written.
     unsigned pairOf(unsigned axes) const {
-        if (!axis_) return axes;
-        const unsigned pair = 1u << axis_->first | 1u << axis_->second;
+        const unsigned pair = turnedAxes();
         return axes & pair ? axes | pair : axes;
     }
 
@@ -382,6 +385,7 @@ private:
         const WordLetters letters{kind.body, false, false};
         NcBlock b;
         if (ReadBlock(sp, b, letters, true) < 0) return -1;
+        if (RefuseParallelAxes(b.parallel, turnedAxes(), kind)) return -1;
         if (axis_ && b.has(axis_->first) != b.has(axis_->second)) {
             MBoxError(kErrLocalOriginPair, "G52(ローカル座標系)の行は、回転面の二軸を両方指令してください。");
             return -1;

@@ -100,6 +100,8 @@ const char kUnplaced[] =
 const char kCalledPlace[] =
     "ERROR=75\nサブプログラムやマクロの呼び出しの後と、サブプログラムの中では、その軸の位置決めの前のG92は変換できません。\n"
     "・呼ばれるたびに工具のいる位置が変わるため、G92の値が一つに決まりません。\n・G92の前にG90で位置決めしてください。";
+const char kParallelAxis[] =
+    "ERROR=76\nX、Y、Zに平行な軸U、V、W(旋盤の増分指令、ワイヤ放電加工の上ガイドなど)は、回転・対称ではできません。";
 const char kAbsoluteCentres[] =
     "ERROR=59\nG90.1(円弧中心の絶対指令)のI、J、Kは変換できません。\n"
     "・G91.1で円弧中心を始点からの増分で指令してください。";
@@ -698,6 +700,24 @@ TEST_F(NcWords, SkipMoves) {
         {turn(3, "90"), {"G00X0Y0Z5.", "G31X30.F200", "G91G00X-1.", "G90G31X30.F200", "G01X30.Y0"},
          {"G17G00X0Y0Z5000", "G31Y-30000F200", "G91G00X0Y1000", "G90G31X0Y-30000F200", "G01X0Y-30000"}},
         {turn(3, "90"), {"G00X0Y0Z5.", "G31.1Z-5.", "G00X10.Y20.Z-5."}, {"G17G00X0Y0Z5000", "G31.1Z-5000", "G00X20000Y-10000Z-5000"}},
+    });
+}
+
+// U, V and W are lengths parallel to X, Y and Z (axes of their own, a
+// lathe's incremental X and Z, a wire's upper guide): scaled with them,
+// left by the shift, and refused where the rotation turns or the mirror
+// reflects the axis they lie along, since what they are it cannot tell.
+TEST_F(NcWords, AxesParallelToXYZ) {
+    check({
+        {scale(2, 3, 1), {"G01 X10. U1. V2. W-3."}, {"G01 X20000 U2000 V6000 W-3000"}},
+        {scale(25.4, 25.4, 25.4), {"G20 G01 X1. U.01", "G71 P9 Q16 U.02 W.005"}, {"G21 G01 X25400 U254", "G71 P9 Q16 U508 W127"}},
+        {scale(2, 2, 2), {"G04 U1.5", "G28 U0. W0."}, {"G04 U1.5", "G28 U0. W0."}},
+        {shift("10", "0", "5"), {"G00 X10. Z2.", "G01 U-2. W-5."}, {"G00 X20000 Z7000", "G01 U-2. W-5."}},
+        {turn(3, "90"), {"G90 G01 X10. Y0 U1. V0"}, {}, kParallelAxis},
+        {turn(1, "90"), {"G90 G00 X0 Y0 Z0", "G01 Y10. W1."}, {}, kParallelAxis},
+        {turn(1, "90"), {"G90 G00 X0 Y0 Z0", "G01 X10. U1.", "G04 U1.5"}, {"G90G18G00X0Y0Z0", "G01X10000U1.", "G4U1.5"}},
+        {mirror(3, "0"), {"G90 G01 X10. U1."}, {}, kParallelAxis},
+        {mirror(1, "0"), {"G90 G01 X10. U1."}, {"G90G01X10000U1."}},
     });
 }
 

@@ -37,8 +37,9 @@ bool NamesAnyOf(const std::string& line, std::size_t from, const char* letters) 
 }
 
 // Codes whose meaning the line's other words tell (below): G70 to G72 are
-// bolt hole patterns with I, J or L; G15 with H selects work coordinates.
-enum WordsTell : unsigned { kBolt = 1, kOffsetByH = 2 };
+// bolt hole patterns with I, J or L; G15 with H selects work coordinates;
+// G50 with axis words sets coordinates as G92 does (a lathe's).
+enum WordsTell : unsigned { kBolt = 1, kOffsetByH = 2, kSetsByAxes = 4 };
 
 // What a whole G code that most programs never use says about its line:
 // codes of one controller maker or another, and rarer ones of all.
@@ -58,6 +59,7 @@ void TakeRareCode(LineKind& k, int code, unsigned& wordsTell) {
     case 143: k.toolLength = 43; break;  // the length offset of a five-axis machine
     case 70: case 71: case 72: wordsTell |= kBolt; break;
     case 15: wordsTell |= kOffsetByH; break;
+    case 50: wordsTell |= kSetsByAxes; break;
     // Tool position offset (increase, decrease, double): each axis word
     // is lengthened or shortened by the offset, a zero word too.
     case 45: case 46: case 48: k.positionOffset = true; break;
@@ -259,6 +261,9 @@ LineKind ClassifyLine(const std::string& line) {
     // selects work coordinates (alone it ends polar coordinates).
     if ((wordsTell & kBolt) && NamesAnyOf(line, k.body, "IJL")) k.ownCycle = true;
     if ((wordsTell & kOffsetByH) && NamesAnyOf(line, k.body, "H")) k.workOffset = true;
+    // G50 with axis words sets coordinates (alone, or with S, it ends
+    // scaling or clamps the spindle speed).
+    if ((wordsTell & kSetsByAxes) && NamesAnyOf(line, k.body, "XYZUVW")) k.setsPosition = true;
     // The axes that such a line names.
     if (k.machine || k.offsetData || k.localOrigin || k.skip) k.axes = AxesNamed(line, k.body);
     return k;

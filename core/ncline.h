@@ -47,7 +47,7 @@ struct LineKind {
     int frame = 0;
     int toolLength = 0;     // the last of G43, G44 (length offset on), G49 (off); 0 for none
     bool workOffset = false;     // G54 to G59 and their extended forms: a work coordinate system selected
-    bool setsPosition = false;   // G92: the named axes take the given values where the tool stands
+    bool setsPosition = false;   // G92 (G50 with axis words, a lathe's): the named axes take the given values where the tool stands
     bool macroCall = false;      // G65, G66: the words are a macro's arguments
     // 1: G66 or G66.1, a macro called after every later move, until G67; 0:
     // G67, the call ended; -1: untouched.

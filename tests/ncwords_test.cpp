@@ -607,6 +607,11 @@ TEST_F(NcWords, WhereTheToolStands) {
          {"G00 X80000 Y50000", "G91 G28 Z0", "G92 X30000 Y0 Z100.", "G90 G00 X40000 Y0"}},
         {scale(2, 2, 2), {"G92 X0 Y0 Z100.", "G00 X20. Y5.", "G92 X0"}, {"G92 X0 Y0 Z100.", "G00 X40000 Y10000", "G92 X0"}},
         {scale(25.4, 25.4, 25.4), {"G20 G92 X0 Y0 Z4.", "G00 X1."}, {"G21 G92 X0 Y0 Z101600", "G00 X25400"}},
+        // G50 with axis words sets coordinates as G92 does (a lathe's); alone
+        // or with S it ends scaling or clamps the spindle speed.
+        {shift("0", "0", "-10"), {"G50 X200. Z150.", "G00 X42. Z2.", "G50 S2000", "G00 Z5."},
+         {"G50 X200. Z150.", "G00 X42000 Z-8000", "G50 S2000", "G00 Z-5000"}},
+        {mirror(1, "0"), {"G50 X200. Z150.", "G00 X42. Z2."}, {"G50X200000Z150000", "G00X42000Z-2000"}},
         // A macro's arguments are what the macro makes of them.
         {shift("10", "0", "0"), {"G65 P9200 X30. Y20. I50."}, {}, kMacroCall},
         // A macro call's words are its arguments: no code is written on it.

@@ -410,8 +410,7 @@ void RefuseCalledPlace() {
               "・G92の前にG90で位置決めしてください。");
 }
 
-bool RefuseParallelAxes(unsigned named, unsigned axes, const LineKind& k) {
-    if (k.dwell || (named & axes) == 0) return false;
+bool RefuseParallelAxis() {
     MBoxError(kErrParallelAxis,
               "X、Y、Zに平行な軸U、V、W(旋盤の増分指令、ワイヤ放電加工の上ガイドなど)は、"
               "回転・対称ではできません。");

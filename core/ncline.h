@@ -274,12 +274,16 @@ void RefuseUnplacedIncrement();
 // or a macro, or the caller of a subprogram kept in the file, may have left
 // the tool (PlacedAxes::unknown): the box.
 void RefuseCalledPlace();
+// Refuses U, V or W parallel to an axis that the rotation turns or the
+// mirror reflects, which may be an axis of its own, a lathe's incremental X
+// or Z, or a wire's upper guide: the box, and true.
+bool RefuseParallelAxis();
 // Whether the line's block names U, V or W (NcBlock::parallel, bit 0 U)
-// parallel to one of the axes (bits, X 0) that the rotation turns or the
-// mirror reflects: axes of their own, a lathe's incremental X and Z or a
-// wire's upper guide, which they cannot tell apart; then the box. A dwell's
-// U is its time.
-bool RefuseParallelAxes(unsigned named, unsigned axes, const LineKind& k);
+// parallel to one of the axes (bits, X 0), after the box. A dwell's U is
+// its time.
+inline bool RefuseParallelAxes(unsigned named, unsigned axes, const LineKind& k) {
+    return (named & axes) != 0 && !k.dwell && RefuseParallelAxis();
+}
 
 inline constexpr unsigned kModeBit(ProgramModes::Mode m) { return 1u << m; }
 inline constexpr unsigned kAllModes = (1u << ProgramModes::kModes) - 1;

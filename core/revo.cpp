@@ -463,8 +463,8 @@ private:
             bool& placedFirst = modes_.placed[first];
             bool& placedSecond = modes_.placed[second];
             // G92 that names the origin, which the turn leaves where it is.
-            const bool namesOrigin = b.has(first) && b.has(second) && b.value[first] == origin_[first] &&
-                                     b.value[second] == origin_[second];
+            const bool namesOrigin = kind.setsPosition && b.has(first) && b.has(second) &&
+                                     b.value[first] == origin_[first] && b.value[second] == origin_[second];
             if (kind.setsPosition && !namesOrigin && (modes_.unknown[first] || modes_.unknown[second])) {
                 RefuseCalledPlace();
                 return false;

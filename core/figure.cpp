@@ -118,11 +118,17 @@ public:
             // The modes a word's scaling depends on must be known.
             const bool cycleWord = c == 'R' || c == 'K' || c == 'Q' || c == 'I' || c == 'J';
             if (cycleWord && !modes_.need(kModeBit(M::kCycle) & ~named)) return -1;
-            // G92 where the tool may stand at a scaled place or not: in
-            // inches every length is converted alike.
+            // G92 where the tool may stand at a scaled place or not (in
+            // inches every length is converted alike) fits both only at 0,
+            // which the scale leaves where it is.
             if (c >= 'X' && c <= 'Z' && placed_.unknown(c - 'X') && factor_[c - 'X'] != 1 && !inches_) {
-                RefuseCalledPlace();
-                return -1;
+                sp.pos = static_cast<int>(i);
+                if (GetVal(&sp) == -1) return -1;
+                if (sp.value != 0) {
+                    RefuseCalledPlace();
+                    return -1;
+                }
+                placed_.place(c - 'X');
             }
             const Scaling how = scalingOf(c, kind, i > 0 && s[i - 1] == ',');
             if (how.kind == Scaling::kNone) return 0;

@@ -265,7 +265,7 @@ LineKind ClassifyLine(const std::string& line) {
     // scaling or clamps the spindle speed).
     if ((wordsTell & kSetsByAxes) && NamesAnyOf(line, k.body, "XYZUVW")) k.setsPosition = true;
     // The axes that such a line names.
-    if (k.machine || k.offsetData || k.localOrigin || k.skip) k.axes = AxesNamed(line, k.body);
+    if (k.machine || k.offsetData || k.localOrigin || k.skip || k.setsPosition) k.axes = AxesNamed(line, k.body, k.machine);
     return k;
 }
 
@@ -290,13 +290,15 @@ ToolMoves MCodesOf(const std::string& line, std::size_t from) {
     return t;
 }
 
-unsigned AxesNamed(const std::string& line, std::size_t from) {
+unsigned AxesNamed(const std::string& line, std::size_t from, bool parallel) {
     unsigned axes = 0;
     for (std::size_t i = from; i < line.size(); ++i) {
         if (line[i] == '(' || line[i] == ';')
             i = RemarkEnd(line, i) - 1;
         else if (line[i] >= 'X' && line[i] <= 'Z')
             axes |= 1u << (line[i] - 'X');
+        else if (parallel && line[i] >= 'U' && line[i] <= 'W')
+            axes |= 1u << (line[i] - 'U');
     }
     return axes;
 }
@@ -407,7 +409,7 @@ void RefuseCalledPlace() {
               "サブプログラムやマクロの呼び出しの後と、サブプログラムの中では、"
               "その軸の位置決めの前のG92は変換できません。\n"
               "・呼ばれるたびに工具のいる位置が変わるため、G92の値が一つに決まりません。\n"
-              "・G92の前にG90で位置決めしてください。");
+              "・G54～G59のワーク座標系で書いたプログラムにしてください。");
 }
 
 bool RefuseParallelAxis() {

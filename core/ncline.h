@@ -28,7 +28,7 @@ struct LineKind {
     // limit), G50.1 (the axes whose mirror ends): the axis words are data, no place
     bool offsetData = false;
     bool localOrigin = false;  // G52: the axis words move the local origin, a vector
-    unsigned axes = 0;      // of such a line, and of a skip (below): bit a set where it names axis a (X 0, Y 1, Z 2)
+    unsigned axes = 0;      // of such a line, a skip and G92 (below): bit a set where it names axis a (X 0, Y 1, Z 2)
     int distance = 0;       // the last of G90, G91 on the line; 0 for none
     int plane = 0;          // the last of G17, G18, G19; 0 for none
     int motion = -1;        // the last of G00 to G03; -1 for none
@@ -86,8 +86,11 @@ int CodeAt(const std::string& line, std::size_t at, std::size_t* end);
 LineKind ClassifyLine(const std::string& line);
 
 // The axes X, Y and Z that a line names outside its remarks, from byte from
-// on: bit 0 X, 1 Y, 2 Z.
-unsigned AxesNamed(const std::string& line, std::size_t from);
+// on: bit 0 X, 1 Y, 2 Z. parallel: U, V and W also name the axis they are
+// parallel to, as on a return to the machine, where a lathe's G28 U0 W0
+// returns X and Z (and a parallel axis's return, taken so, only makes a
+// transformation wait for the axis's place again).
+unsigned AxesNamed(const std::string& line, std::size_t from, bool parallel = false);
 
 // What a line's M codes do to the place of the tool: M06 changes the tool at
 // its change position; M98, M97 (a subprogram of the same program, at a
@@ -169,8 +172,11 @@ public:
     // the axes it names. What follows the end of a program that has put the
     // tool at places (a subprogram kept in the same file, from its number or
     // its sequence number on) and a program that follows one start where
-    // their caller put the tool, a place of the program; after the end of
-    // one that has not, and after a call, the axes not placed are unknown.
+    // their caller put the tool, a place of the program. After a call, and
+    // after the end of a program that has not put the tool at places, the
+    // axes whose coordinates a G92 at a place of the machine has set are
+    // unknown: the subprogram may have moved the tool in them (a call before
+    // any G92 sets up the machine, a tool change).
     void take(const LineKind& k, const std::string& line) {
         // The M codes matter only while an axis is not placed.
         const ToolMoves m = bits_ != 7 ? MCodesOf(line, k.body) : ToolMoves{};
@@ -179,14 +185,16 @@ public:
             bits_ = 7;
             unknown_ = 0;
         } else if (ends || m.calls || (k.macroCall && k.modalCall < 0)) {
-            unknown_ |= 7 & ~bits_;
+            unknown_ |= setByG92_ & ~bits_;
         }
         if (k.machine) {
             bits_ &= ~k.axes;
             unknown_ &= ~k.axes;
+            setByG92_ &= ~k.axes;
         }
         setsPosition_ = k.setsPosition;
         places_ = !k.machine && !AxesAreNoPlace(k);
+        if (k.setsPosition) setByG92_ |= k.axes;
     }
     // An absolute position of the axis on the line taken.
     void moved(int axis) {
@@ -214,6 +222,7 @@ public:
 private:
     unsigned bits_ = 0;
     unsigned unknown_ = 0;       // the axes whose place is unknown
+    unsigned setByG92_ = 0;      // the axes G92 has named since the start or the machine
     unsigned ever_ = 0;          // the axes ever placed
     bool setsPosition_ = false;  // the line taken is a G92 line
     bool places_ = false;        // its axis words are places the tool goes to

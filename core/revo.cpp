@@ -136,9 +136,11 @@ struct Modes {
     // own (a return to the machine, the tool change position).
     bool placed[3] = {false, false, false};
     // Not placed, and a subprogram or a macro, or the caller of a subprogram
-    // kept in the file, may have moved the tool along the axis: it stands at
-    // a turned place or at one of the machine.
+    // kept in the file, may have moved the tool along the axis since G92 set
+    // its coordinates at a place of the machine: it stands at a turned place
+    // or at one of the machine.
     bool unknown[3] = {false, false, false};
+    bool setByG92[3] = {false, false, false};  // since the start or the machine
     std::optional<long> written[3];      // the output's last written micrometres, when known
     IncrementalRun runs[3];              // displacements written since the last position
 };
@@ -327,7 +329,7 @@ private:
     void forget(unsigned axes) {
         lose(axes);
         for (int a = kX; a <= kZ; ++a)
-            if (axes >> a & 1) modes_.placed[a] = modes_.unknown[a] = false;
+            if (axes >> a & 1) modes_.placed[a] = modes_.unknown[a] = modes_.setByG92[a] = false;
     }
 
     // The tool stands at places of the program along every axis.
@@ -369,7 +371,7 @@ private:
         const bool ends = m.ends && !kind.optional;
         if (ends && placedOnce_) placeAll();
         if (called || ends)
-            for (int a = kX; a <= kZ; ++a) modes_.unknown[a] = !modes_.placed[a];
+            for (int a = kX; a <= kZ; ++a) modes_.unknown[a] = modes_.setByG92[a] && !modes_.placed[a];
         if (kind.modalCall == 1 || (kind.modalCall == 0 && !kind.optional)) modalCall_ = kind.modalCall == 1;
         if (m.stop || modalCall_) loseWritten(kAllAxes);
     }
@@ -421,6 +423,7 @@ private:
                 modes_.known[a] = true;
                 modes_.placed[a] = modes_.placed[a] || !kind.setsPosition;
                 modes_.unknown[a] = modes_.unknown[a] && !modes_.placed[a];
+                modes_.setByG92[a] = modes_.setByG92[a] || kind.setsPosition;
                 placedOnce_ = placedOnce_ || modes_.placed[a];
             }
         }
@@ -436,6 +439,7 @@ private:
             modes_.known[a] = before.known[a] && modes_.known[a] && modes_.position[a] == before.position[a];
             modes_.placed[a] = before.placed[a] && modes_.placed[a];
             modes_.unknown[a] = (before.unknown[a] || modes_.unknown[a]) && !modes_.placed[a];
+            modes_.setByG92[a] = before.setByG92[a] || modes_.setByG92[a];
             if (modes_.written[a] != before.written[a]) modes_.written[a].reset();
         }
         if ((before.motionPending && program_.motion() != run.motion) ||

@@ -99,7 +99,8 @@ const char kUnplaced[] =
     "・プログラムの最初と、G28/G30/G53などで機械の位置に戻した後は、G90で位置決めしてからG91で移動して下さい。";
 const char kCalledPlace[] =
     "ERROR=75\nサブプログラムやマクロの呼び出しの後と、サブプログラムの中では、その軸の位置決めの前のG92は変換できません。\n"
-    "・呼ばれるたびに工具のいる位置が変わるため、G92の値が一つに決まりません。\n・G92の前にG90で位置決めしてください。";
+    "・呼ばれるたびに工具のいる位置が変わるため、G92の値が一つに決まりません。\n"
+    "・G54～G59のワーク座標系で書いたプログラムにしてください。";
 const char kParallelAxis[] =
     "ERROR=76\nX、Y、Zに平行な軸U、V、W(旋盤の増分指令、ワイヤ放電加工の上ガイドなど)は、回転・対称ではできません。";
 const char kAbsoluteCentres[] =
@@ -640,7 +641,7 @@ TEST_F(NcWords, WhereTheToolStands) {
          {}, kCalledPlace},
         {turn(3, "90"), {"G92 X10. Y0", "M98 P100 L4", "M30", "O100", "G92 X5. Y0", "G90 G01 X10."}, {}, kCalledPlace},
         {mirror(3, "5"), {"G92 X0 Y0", "M98 P100", "M30", "O100", "G92 X0 Y0"}, {}, kCalledPlace},
-        {scale(2, 2, 2), {"G92 X0 Y0", "M98 P100", "M30", "O100", "G92 X0 Y0"}, {}, kCalledPlace},
+        {scale(2, 2, 2), {"G92 X0 Y0", "M98 P100", "M30", "O100", "G92 X5. Y0"}, {}, kCalledPlace},
         // After a call the subprogram may have moved the tool from the start.
         {shift("10", "0", "0"), {"G92 X0 Y0", "M98 P100", "G91 G00 X40.", "G92 X0 Y0", "M98 P100"}, {}, kCalledPlace},
         // Where the transformation leaves the axis, where the program has
@@ -654,6 +655,16 @@ TEST_F(NcWords, WhereTheToolStands) {
          {"G92G17X0Y0", "M98 P100", "G92X0Y0", "G91G01X0Y-5000"}},
         {mirror(3, "0"), {"G92 X0 Y0", "M98 P100", "G92 X0 Y0", "G91 G01 X5."}, {"G92X0Y0", "M98 P100", "G92X0Y0", "G91G01X-5000"}},
         {scale(25.4, 25.4, 25.4), {"G20 G92 X0 Y0", "M98 P100", "G92 X1. Y0"}, {"G21 G92 X0 Y0", "M98 P100", "G92 X25400 Y0"}},
+        {scale(2, 2, 2), {"G92 X0 Y0", "M98 P101", "G91 G00 X30.", "G90 G92 X0 Y0", "G91 G00 X30."},
+         {"G92 X0 Y0", "M98 P101", "G91 G00 X60000", "G90 G92 X0 Y0", "G91 G00 X60000"}},
+        // A call before any G92 (a tool change) leaves the tool at a place
+        // of the machine, where G92 then sets the coordinates.
+        {shift("10", "0", "5"), {"T01 M98 P9000", "G92 X0 Y0 Z100.", "G90 G00 X20."},
+         {"T01 M98 P9000", "G92 X0 Y0 Z100.", "G90 G00 X30000"}},
+        // A lathe returns to the machine with G28 U0 W0; G50 then sets the
+        // coordinates there again.
+        {shift("0", "0", "-10"), {"G28 U0. W0.", "G50 X200. Z150.", "G00 X50. Z5.", "G28 U0. W0.", "G50 X200. Z150."},
+         {"G28 U0. W0.", "G50 X200. Z150.", "G00 X50000 Z-5000", "G28 U0. W0.", "G50 X200. Z150."}},
         // After a stop the operator may have moved the tool: the next position is written whole.
         {turn(3, "90"), {"G00 X10. Y10.", "M00", "G00 X10. Y10."}, {"G17G00X10000Y-10000", "M00", "G00X10000Y-10000"}},
     });

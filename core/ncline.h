@@ -162,9 +162,9 @@ private:
 // none of the program's places (the start, a machine position), it is a
 // place of the machine, which no transformation moves, and the G92 words
 // set the coordinates that the transformed positions are read in. Where a
-// subprogram or a macro may have moved the tool along an axis not yet
-// placed, or a subprogram kept in the file starts from wherever its caller
-// put it, the tool stands at a place that is either, which no G92 text fits
+// subprogram or a macro may have moved the tool since such a G92, or a
+// subprogram kept in the file starts from wherever its caller put it, the
+// tool stands at a place that may be either, which no one G92 text fits
 // (unknown).
 class PlacedAxes {
 public:

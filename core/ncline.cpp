@@ -264,6 +264,13 @@ LineKind ClassifyLine(const std::string& line) {
     // G50 with axis words sets coordinates (alone, or with S, it ends
     // scaling or clamps the spindle speed).
     if ((wordsTell & kSetsByAxes) && NamesAnyOf(line, k.body, "XYZUVW")) k.setsPosition = true;
+    // G52 with an angle A is a wire's taper (to the right; G51 A, to the
+    // left, reads as scaling), whose axis words are the place the wire goes
+    // to, not a local origin.
+    if (k.localOrigin && NamesAnyOf(line, k.body, "A")) {
+        k.localOrigin = false;
+        k.wireTaper = true;
+    }
     // The axes that such a line names.
     if (k.machine || k.offsetData || k.localOrigin || k.skip || k.setsPosition) k.axes = AxesNamed(line, k.body, k.machine);
     return k;

@@ -28,6 +28,7 @@ struct LineKind {
     // limit), G50.1 (the axes whose mirror ends): the axis words are data, no place
     bool offsetData = false;
     bool localOrigin = false;  // G52: the axis words move the local origin, a vector
+    bool wireTaper = false;    // G52 with an angle A: a wire's taper to the right, its axis words places
     unsigned axes = 0;      // of such a line, a skip and G92 (below): bit a set where it names axis a (X 0, Y 1, Z 2)
     int distance = 0;       // the last of G90, G91 on the line; 0 for none
     int plane = 0;          // the last of G17, G18, G19; 0 for none

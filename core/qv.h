@@ -82,6 +82,9 @@ inline constexpr int kErrPositionOffset = 74;
 inline constexpr int kErrCalledPlace = 75;
 // U, V or W, parallel to an axis the rotation turns or the mirror reflects.
 inline constexpr int kErrParallelAxis = 76;
+// G52 with an angle (a wire's taper), which the mirror would have to move to
+// the path's other side.
+inline constexpr int kErrWireTaper = 77;
 // A value or code that no controller reads alike.
 inline constexpr int kErrUnreadable = 13;
 inline constexpr char kBodyUnreadable[] = "このNCデータは読み込みません。";

@@ -38,6 +38,11 @@ public:
     int rewrite(strpoint& sp, TextFile& file) override {
         const LineKind kind = ClassifyLine(sp.line);
         if (!AcceptLine(kind, sp.line, {{68, 51, 511}, true, true})) return -1;
+        // A taper stays on its side of the path, which the mirror reverses.
+        if (kind.wireTaper) {
+            MBoxError(kErrWireTaper, "角度AのあるG52(ワイヤ放電加工のテーパなど)は、対称ではできません。");
+            return -1;
+        }
         const unsigned named = program_.take(kind);
         placed_.take(kind, sp.line);
         // A macro statement holds no word to reflect.

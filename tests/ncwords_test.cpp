@@ -103,6 +103,7 @@ const char kCalledPlace[] =
     "・G54～G59のワーク座標系で書いたプログラムにしてください。";
 const char kParallelAxis[] =
     "ERROR=76\nX、Y、Zに平行な軸U、V、W(旋盤の増分指令、ワイヤ放電加工の上ガイドなど)は、回転・対称ではできません。";
+const char kWireTaper[] = "ERROR=77\n角度AのあるG52(ワイヤ放電加工のテーパなど)は、対称ではできません。";
 const char kAbsoluteCentres[] =
     "ERROR=59\nG90.1(円弧中心の絶対指令)のI、J、Kは変換できません。\n"
     "・G91.1で円弧中心を始点からの増分で指令してください。";
@@ -273,6 +274,13 @@ TEST_F(NcWords, OffsetDataAndLocalOrigins) {
         {turn(3, "90"), {"G52 X50."}, {}, kLocalOriginPair},
         {turn(3, "90"), {"G00X0Y0", "G10L2P1Y-150.", "X5."}, {}, kUnknownPosition},
         {turn(3, "90"), {"G00X0Y0", "G52X1.Y1.", "X5."}, {}, kUnknownPosition},
+        // G52 with an angle A is a wire's taper: its axis words are places,
+        // and the mirror, which would move it to the path's other side,
+        // refuses it.
+        {shift("10", "0", "0"), {"G90 G00 X0 Y0", "G90 G52 G42 D1 A1.5 G01 X5. Y0"},
+         {"G90 G00 X10000 Y0", "G90 G52 G42 D1 A1.5 G01 X15000 Y0"}},
+        {turn(3, "90"), {"G90 G00 X0 Y0", "G52 A1.5 G01 X5. Y0"}, {"G90G17G00X0Y0", "G52A1.5 G01Y-5000"}},
+        {mirror(3, "0"), {"G90 G00 X0 Y0", "G52 A1.5"}, {}, kWireTaper},
     });
 }
 

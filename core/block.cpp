@@ -43,13 +43,14 @@ int ReadBlock(strpoint& sp, NcBlock& b, const WordLetters& letters, bool distanc
             if (role == kRemarkOpen) {
                 if (!AcceptRemark(line, i)) return -1;
                 i = RemarkEnd(line, i) - 1;
-            } else if (role == kOtherLetter && line[i] == 'A' && i > 0 && line[i - 1] == ',') {
+            } else if (role == kOtherLetter) {
                 // A direction given as an angle (Fanuc's direct drawing)
                 // would have to be turned or reflected with the block.
-                MBoxError(kErrDirectionAngle, "「,A」(角度)で方向を指令した行は、回転・対称ではできません。");
-                return -1;
-            } else if (role == kOtherLetter && line[i] >= 'U' && line[i] <= 'W') {
-                b.parallel |= 1u << (line[i] - 'U');
+                if (line[i] == 'A' && i > 0 && line[i - 1] == ',') {
+                    MBoxError(kErrDirectionAngle, "「,A」(角度)で方向を指令した行は、回転・対称ではできません。");
+                    return -1;
+                }
+                b.others |= 1u << (line[i] - 'A');
             }
             continue;
         }

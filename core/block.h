@@ -42,14 +42,16 @@ struct NcBlock {
     int motion = -1;    // last of G00..G03 on the line, -1 when none
     int plane = -1;     // last of G17..G19
     int distance = -1;  // last of G90, G91
-    // U, V, W named (bit 0 U): axes parallel to X, Y and Z, which the block
-    // does not read (a lathe's incremental X and Z, a wire's upper guide).
-    unsigned parallel = 0;
+    unsigned others = 0;  // the upper-case letters read as no word, a bit each (bit 0 A)
 
     bool has(int w) const { return present >> w & 1; }
     void set(int w) { present |= 1u << w; }
     void clear(int w) { present &= ~(1u << w); }
     bool hasWords() const { return present != 0; }
+    bool names(char letter) const { return others >> (letter - 'A') & 1; }
+    // U, V, W named (bit 0 U): axes parallel to X, Y and Z, which the block
+    // does not read (a lathe's incremental X and Z, a wire's upper guide).
+    unsigned parallel() const { return others >> ('U' - 'A') & 7; }
     bool hasCentres() const { return (present & (1u << kI | 1u << kJ | 1u << kK)) != 0; }
     // Whether the line moves: a coordinate or a centre is still to be written.
     bool moves() const { return (present & ((1u << kR) - 1)) != 0; }

@@ -226,11 +226,11 @@ public:
         const WordLetters letters{kind.body, kind.dwell, program_.cycle()};
         NcBlock b;
         if (ReadBlock(sp, b, letters, true) < 0) return -1;
-        if (RefuseParallelAxes(b.parallel, turnedAxes(), kind)) return -1;
+        if (RefuseParallelAxes(b.parallel(), turnedAxes(), kind)) return -1;
         // A line without words is copied; its codes wait for the next words.
         // An optional block is always written anew, its codes on it.
         const bool bare = !b.hasWords() && b.otherCount == 0;
-        const ToolMoves moves = MCodesOf(sp.line, kind.body);
+        const ToolMoves moves = b.names('M') ? MCodesOf(sp.line, kind.body) : ToolMoves{};
         if (moves.jumps) {
             RefuseJump();
             return -1;
@@ -387,7 +387,7 @@ private:
         const WordLetters letters{kind.body, false, false};
         NcBlock b;
         if (ReadBlock(sp, b, letters, true) < 0) return -1;
-        if (RefuseParallelAxes(b.parallel, turnedAxes(), kind)) return -1;
+        if (RefuseParallelAxes(b.parallel(), turnedAxes(), kind)) return -1;
         if (axis_ && b.has(axis_->first) != b.has(axis_->second)) {
             MBoxError(kErrLocalOriginPair, "G52(ローカル座標系)の行は、回転面の二軸を両方指令してください。");
             return -1;

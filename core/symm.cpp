@@ -62,7 +62,7 @@ public:
         const WordLetters letters{kind.body, kind.dwell, program_.cycle()};
         NcBlock b;
         if (ReadBlock(sp, b, letters, false) < 0) return -1;
-        if (plane_ && RefuseParallelAxes(b.parallel, 1u << plane_->reflected, kind)) return -1;
+        if (plane_ && RefuseParallelAxes(b.parallel(), 1u << plane_->reflected, kind)) return -1;
         // A line without words or G codes has nothing to reflect: it is
         // copied as it stands (a ":" program number, lower-case text).
         if (!b.hasWords() && b.otherCount == 0 && b.motion < 0 && b.plane < 0 && b.distance < 0) {

@@ -31,6 +31,18 @@ bool TakeCode(NcBlock& b, double g, bool distanceIsOther) {
     return true;
 }
 
+// Whether the value from byte at turns a rotary axis off 0: a digit other
+// than 0, or a variable or an expression, whose value only the running
+// program knows. A value is not checked here: the word is carried as it
+// stands.
+bool TurnsOffZero(const std::string& line, std::size_t at) {
+    if (at < line.size() && line[at] == '-') ++at;
+    if (at < line.size() && (line[at] == '#' || line[at] == '[')) return true;
+    for (; at < line.size() && ((line[at] >= '0' && line[at] <= '9') || line[at] == '.'); ++at)
+        if (line[at] != '0' && line[at] != '.') return true;
+    return false;
+}
+
 }  // namespace
 
 int ReadBlock(strpoint& sp, NcBlock& b, const WordLetters& letters, bool distanceIsOther) {
@@ -51,6 +63,9 @@ int ReadBlock(strpoint& sp, NcBlock& b, const WordLetters& letters, bool distanc
                     return -1;
                 }
                 b.others |= 1u << (line[i] - 'A');
+                // A rotary axis turned off 0 turns the table or the tool.
+                if (line[i] >= 'A' && line[i] <= 'C' && (i == 0 || line[i - 1] != ',') && TurnsOffZero(line, i + 1))
+                    b.rotaryTurned |= 1u << (line[i] - 'A');
             }
             continue;
         }

@@ -43,6 +43,9 @@ struct NcBlock {
     int plane = -1;     // last of G17..G19
     int distance = -1;  // last of G90, G91
     unsigned others = 0;  // the upper-case letters read as no word, a bit each (bit 0 A)
+    // The rotary axes A, B, C (bit 0 A) that a word turns off 0: the table
+    // or the tool stands turned, which the block's positions do not show.
+    unsigned rotaryTurned = 0;
 
     bool has(int w) const { return present >> w & 1; }
     void set(int w) { present |= 1u << w; }

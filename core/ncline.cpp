@@ -55,6 +55,7 @@ void TakeRareCode(LineKind& k, int code, unsigned& wordsTell) {
         break;
     case 101: case 107: k.frame = code; break;
     case 112: k.frame = 121; break;  // polar interpolation, as G12.1
+    case 268: k.frame = 681; break;  // a tilted working plane, as G68.2
     case 37: k.machine = true; break;  // the tool measured at a sensor fixed to the machine
     case 143: k.toolLength = 43; break;  // the length offset of a five-axis machine
     case 70: case 71: case 72: wordsTell |= kBolt; break;
@@ -423,6 +424,13 @@ bool RefuseParallelAxis() {
     MBoxError(kErrParallelAxis,
               "X、Y、Zに平行な軸U、V、W(旋盤の増分指令、ワイヤ放電加工の上ガイドなど)は、"
               "回転・対称ではできません。");
+    return true;
+}
+
+bool RefuseRotaryAxis() {
+    MBoxError(kErrRotaryAxis,
+              "回転軸(A、B、C)を0以外に指令するプログラムは、回転・対称ではできません。\n"
+              "・工具やテーブルの向きは、回転・対称で変えられません。");
     return true;
 }
 

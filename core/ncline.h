@@ -294,6 +294,10 @@ bool RefuseParallelAxis();
 inline bool RefuseParallelAxes(unsigned named, unsigned axes, const LineKind& k) {
     return (named & axes) != 0 && !k.dwell && RefuseParallelAxis();
 }
+// Refuses a rotary axis (A, B, C) turned off 0, which turns the table or the
+// tool about its own axis: the rotation and the mirror move the positions
+// but cannot turn or reflect the tool's axis with them. The box, and true.
+bool RefuseRotaryAxis();
 
 inline constexpr unsigned kModeBit(ProgramModes::Mode m) { return 1u << m; }
 inline constexpr unsigned kAllModes = (1u << ProgramModes::kModes) - 1;

@@ -85,6 +85,9 @@ inline constexpr int kErrParallelAxis = 76;
 // G52 with an angle (a wire's taper), which the mirror would have to move to
 // the path's other side.
 inline constexpr int kErrWireTaper = 77;
+// A rotary axis turned off 0, whose tool axis the rotation or the mirror
+// cannot turn or reflect.
+inline constexpr int kErrRotaryAxis = 78;
 // A value or code that no controller reads alike.
 inline constexpr int kErrUnreadable = 13;
 inline constexpr char kBodyUnreadable[] = "このNCデータは読み込みません。";

@@ -227,6 +227,8 @@ public:
         NcBlock b;
         if (ReadBlock(sp, b, letters, true) < 0) return -1;
         if (RefuseParallelAxes(b.parallel(), turnedAxes(), kind)) return -1;
+        // A wire's taper angle stays with the path, which the turn leaves.
+        if (b.rotaryTurned != 0 && !kind.wireTaper && RefuseRotaryAxis()) return -1;
         // A line without words is copied; its codes wait for the next words.
         // An optional block is always written anew, its codes on it.
         const bool bare = !b.hasWords() && b.otherCount == 0;
@@ -591,7 +593,10 @@ private:
         const bool startsCompensation =
             std::any_of(b.other, b.other + b.otherCount, [](double g) { return g == 41 || g == 42; });
         const bool before = (kind.namesCycle && kind.cycle == 1) || (startsCompensation && !words);
-        const bool behind = (kind.optional && !words) || (kind.namesCycle && kind.cycle == 0);
+        // A line that moves only rotary axes (an index to 0) moves in the
+        // motion waiting, which goes behind its codes.
+        const bool rotaryOnly = !words && (b.names('A') || b.names('B') || b.names('C'));
+        const bool behind = (kind.optional && !words) || (kind.namesCycle && kind.cycle == 0) || rotaryOnly;
         auto pending = [&] { writePending(out); };
         WriteBlock(line, letters, out, [&](Group g) {
             switch (g) {

@@ -63,6 +63,8 @@ public:
         NcBlock b;
         if (ReadBlock(sp, b, letters, false) < 0) return -1;
         if (plane_ && RefuseParallelAxes(b.parallel(), 1u << plane_->reflected, kind)) return -1;
+        // A turn about the reflected axis is the same in the mirror image.
+        if (plane_ && (b.rotaryTurned & ~(1u << plane_->reflected)) != 0 && RefuseRotaryAxis()) return -1;
         // A line without words or G codes has nothing to reflect: it is
         // copied as it stands (a ":" program number, lower-case text).
         if (!b.hasWords() && b.otherCount == 0 && b.motion < 0 && b.plane < 0 && b.distance < 0) {

@@ -104,6 +104,9 @@ const char kCalledPlace[] =
 const char kParallelAxis[] =
     "ERROR=76\nX、Y、Zに平行な軸U、V、W(旋盤の増分指令、ワイヤ放電加工の上ガイドなど)は、回転・対称ではできません。";
 const char kWireTaper[] = "ERROR=77\n角度AのあるG52(ワイヤ放電加工のテーパなど)は、対称ではできません。";
+const char kRotaryAxis[] =
+    "ERROR=78\n回転軸(A、B、C)を0以外に指令するプログラムは、回転・対称ではできません。\n"
+    "・工具やテーブルの向きは、回転・対称で変えられません。";
 const char kAbsoluteCentres[] =
     "ERROR=59\nG90.1(円弧中心の絶対指令)のI、J、Kは変換できません。\n"
     "・G91.1で円弧中心を始点からの増分で指令してください。";
@@ -369,6 +372,7 @@ TEST_F(NcWords, CodesOfOneController) {
         {turn(3, "90"), {"G101 X0."}, {}, kFrame},
         {shift("10", "0", "0"), {"G101 X0."}, {}, kFrame},
         {mirror(3, "0"), {"G12.1"}, {}, kFrame},
+        {shift("10", "0", "0"), {"G268 X0. Y0. Z0. I0. J30. K0. Q123", "G00 X10. Y0."}, {}, kFrame},
         {millimetres(), {"G112", "G42 G01 X.8 F8.", "C.4"}, {}, kFrame},
         {scale(2, 2, 2), {"G07.1 C50."}, {}, kFrame},
         {shift("0", "10", "0"), {"G107 A0. Y0. R20."}, {}, kFrame},
@@ -742,6 +746,23 @@ TEST_F(NcWords, AxesParallelToXYZ) {
         {turn(1, "90"), {"G90 G00 X0 Y0 Z0", "G01 X10. U1.", "G04 U1.5"}, {"G90G18G00X0Y0Z0", "G01X10000U1.", "G4U1.5"}},
         {mirror(3, "0"), {"G90 G01 X10. U1."}, {}, kParallelAxis},
         {mirror(1, "0"), {"G90 G01 X10. U1."}, {"G90G01X10000U1."}},
+    });
+}
+
+// A rotary axis turned off 0 turns the table or the tool, whose axis the
+// rotation and the mirror cannot turn or reflect with the positions; a turn
+// about the reflected axis is the same in the mirror image. An index to 0
+// moves in the motion the program has set.
+TEST_F(NcWords, RotaryAxes) {
+    check({
+        {turn(3, "90"), {"G90 G43.4 H1", "G00 X50. Y0 Z20. A-30. C0."}, {}, kRotaryAxis},
+        {turn(3, "30"), {"G90 G00 X0 Y0 Z50.", "C90.", "G01 Z20. F300."}, {}, kRotaryAxis},
+        {mirror(1, "0"), {"G90 G00 X0 Y0 A90."}, {}, kRotaryAxis},
+        {mirror(3, "0"), {"G90 G00 X10. Y0 A90.", "C#1"}, {}, kRotaryAxis},
+        {mirror(3, "0"), {"G90 G00 X10. Y0 A90.", "B0 C0."}, {"G90G00X-10000Y0A90.", "B0 C0."}},
+        {turn(3, "30"), {"G90 G54 G00 A0. C0.", "G01 X10. Y0 Z5. F500.", "X20. ,C1."},
+         {"G90G54G17G00A0. C0.", "G01X8660Y-5000Z5000F500.", "X17321Y-10000,C1."}},
+        {shift("10", "0", "0"), {"G90 G00 X0 Y0 A90."}, {"G90 G00 X10000 Y0 A90."}},
     });
 }
 

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/ncline.h"
+
 namespace {
 
 // Files one G number. G codes are compared exactly with whole numbers, so
@@ -29,18 +31,6 @@ bool TakeCode(NcBlock& b, double g, bool distanceIsOther) {
     }
     b.other[b.otherCount++] = g;
     return true;
-}
-
-// Whether the value from byte at turns a rotary axis off 0: a digit other
-// than 0, or a variable or an expression, whose value only the running
-// program knows. A value is not checked here: the word is carried as it
-// stands.
-bool TurnsOffZero(const std::string& line, std::size_t at) {
-    if (at < line.size() && line[at] == '-') ++at;
-    if (at < line.size() && (line[at] == '#' || line[at] == '[')) return true;
-    for (; at < line.size() && ((line[at] >= '0' && line[at] <= '9') || line[at] == '.'); ++at)
-        if (line[at] != '0' && line[at] != '.') return true;
-    return false;
 }
 
 }  // namespace

@@ -58,6 +58,7 @@ void TakeRareCode(LineKind& k, int code, unsigned& wordsTell) {
     case 268: k.frame = 681; break;  // a tilted working plane, as G68.2
     case 37: k.machine = true; break;  // the tool measured at a sensor fixed to the machine
     case 143: k.toolLength = 43; break;  // the length offset of a five-axis machine
+    case 234: k.toolLength = 434; break;  // tool tip control, as G43.4
     case 70: case 71: case 72: wordsTell |= kBolt; break;
     case 15: wordsTell |= kOffsetByH; break;
     case 50: wordsTell |= kSetsByAxes; break;
@@ -122,6 +123,9 @@ void TakeFractionCode(LineKind& k, const std::string& line, std::size_t g) {
         k.toolLength = 43;
         k.offsetData = true;
         break;
+    // Tool tip control: the positions are those of the tool's tip in the
+    // turned table's coordinates (G43.5: with the tool's direction).
+    case 434: case 435: k.toolLength = 434; break;
     // G92.1 clears the coordinates' shift along the axes it names (their
     // words are 0), G50.1 ends the mirror of the axes it names, G10.6 sets
     // a retract distance.
@@ -296,6 +300,14 @@ ToolMoves MCodesOf(const std::string& line, std::size_t from) {
     }
     t.elsewhere = t.calls || t.ends;
     return t;
+}
+
+bool TurnsOffZero(const std::string& line, std::size_t at) {
+    if (at < line.size() && line[at] == '-') ++at;
+    if (at < line.size() && (line[at] == '#' || line[at] == '[')) return true;
+    for (; at < line.size() && (IsDigit(line[at]) || line[at] == '.'); ++at)
+        if (line[at] != '0' && line[at] != '.') return true;
+    return false;
 }
 
 unsigned AxesNamed(const std::string& line, std::size_t from, bool parallel) {

@@ -46,7 +46,9 @@ struct LineKind {
     // or 71 and 107 (G07.1, G107, cylindrical interpolation, whose rotary
     // axis is a length on the cylinder); 0 for none.
     int frame = 0;
-    int toolLength = 0;     // the last of G43, G44 (length offset on), G49 (off); 0 for none
+    // The last of G43, G44 (length offset on), G49 (off), 434 (G43.4, G43.5:
+    // tool tip control); 0 for none.
+    int toolLength = 0;
     bool workOffset = false;     // G54 to G59 and their extended forms: a work coordinate system selected
     bool setsPosition = false;   // G92 (G50 with axis words, a lathe's): the named axes take the given values where the tool stands
     bool macroCall = false;      // G65, G66: the words are a macro's arguments
@@ -92,6 +94,12 @@ LineKind ClassifyLine(const std::string& line);
 // returns X and Z (and a parallel axis's return, taken so, only makes a
 // transformation wait for the axis's place again).
 unsigned AxesNamed(const std::string& line, std::size_t from, bool parallel = false);
+
+// Whether the value of a rotary axis's word (A, B, C), from byte at, turns
+// the axis off 0: a digit other than 0, or a variable or an expression,
+// whose value only the running program knows. The value is not checked
+// otherwise: the word is carried as it stands.
+bool TurnsOffZero(const std::string& line, std::size_t at);
 
 // What a line's M codes do to the place of the tool: M06 changes the tool at
 // its change position; M98, M97 (a subprogram of the same program, at a

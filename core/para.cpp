@@ -7,8 +7,8 @@
 
 namespace {
 
-// The letters of the words the shift may move, and G.
-constexpr WordBytes kShiftBytes = MakeWordBytes("GXYZRIJK");
+// The letters of the words the shift may move, G, and the rotary axes.
+constexpr WordBytes kShiftBytes = MakeWordBytes("GXYZRIJKABC");
 
 class ShiftRewriter : public LineRewriter {
 public:
@@ -54,9 +54,20 @@ public:
             out.write(s);
             return 1;
         }
+        if (kind.toolLength != 0) toolLength_ = kind.toolLength;
+        bool placing = false;  // the line names a place of the tool to shift
         // A remark is carried unread: no word in it moves.
         const bool edited = EditWords(s, kind.body, kShiftBytes, line_, [&](std::size_t i, auto& before) -> long {
             const char c = s[i];
+            // A rotary axis's word (not a chamfer ",C", no macro's argument
+            // or offset data) turns the table or the tool, or back to 0.
+            if (c >= 'A' && c <= 'C') {
+                if ((i == 0 || s[i - 1] != ',') && !kind.macroCall && !kind.offsetData) {
+                    const unsigned bit = 1u << (c - 'A');
+                    rotaryTurned_ = TurnsOffZero(s, i + 1) ? rotaryTurned_ | bit : rotaryTurned_ & ~bit;
+                }
+                return 0;
+            }
             if (c == 'G') {
                 // The code itself is copied like any other text.
                 std::size_t end;
@@ -102,6 +113,7 @@ public:
             if (modes_.distance() == 90 || kind.setsPosition) {
                 v += pitch_[axis];
                 if (c != 'R') placed_.moved(axis);
+                placing = true;
             } else if (c != 'R' && v != 0 && pitch_[axis] != 0 && !placed_.placed(axis) &&
                        (modes_.motion() != 0 || modes_.cycle())) {
                 // An incremental move before the program has put the tool at
@@ -117,16 +129,36 @@ public:
             return sp.pos + 1;
         });
         if (!edited) return -1;
+        // A table turned about an axis across the pitch carries the part the
+        // other way: the tool's positions (under a length offset, without
+        // tool tip control) would need the pitch turned with it, which the
+        // shift cannot know. Without the offset they are retracts.
+        if (placing && (toolLength_ == 43 || toolLength_ == 44) && turnsPitch(rotaryTurned_)) {
+            MBoxError(kErrTurnedPitch,
+                      "工具長補正(G43、G44)中に回転軸(A、B、C)が0以外の位置は、平行移動できません(工具先端点制御のG43.4、G43.5ではできます)。\n"
+                      "・ピッチを回転軸の向き(AならX、BならY、CならZ)だけにするか、回転軸を0にしてください。");
+            return -1;
+        }
         out.write(line_);
         return 1;
     }
 
 private:
+    // Whether a turn about one of the rotary axes (bits: A, B, C, about X, Y
+    // and Z) turns the pitch: where it has a part across the axis.
+    bool turnsPitch(unsigned rotary) const {
+        for (int a = 0; a < 3; ++a)
+            if ((rotary >> a & 1) && (pitch_[(a + 1) % 3] != 0 || pitch_[(a + 2) % 3] != 0)) return true;
+        return false;
+    }
+
     double copyNumber_;
     bool copy_;
     double pitch_[3] = {0, 0, 0};  // X, Y, Z in millimetres, already times n
     ProgramModes modes_;  // G90 and G17 at the start of every run
     PlacedAxes placed_;  // G92 at a place of the machine is not shifted
+    unsigned rotaryTurned_ = 0;  // the rotary axes A, B, C (bits) standing off 0
+    int toolLength_ = 49;        // the length offset in force (LineKind::toolLength)
     std::string line_;  // the line written anew
 };
 

@@ -88,6 +88,8 @@ inline constexpr int kErrWireTaper = 77;
 // A rotary axis turned off 0, whose tool axis the rotation or the mirror
 // cannot turn or reflect.
 inline constexpr int kErrRotaryAxis = 78;
+// A position shifted while a rotary axis stands turned across the pitch.
+inline constexpr int kErrTurnedPitch = 79;
 // A value or code that no controller reads alike.
 inline constexpr int kErrUnreadable = 13;
 inline constexpr char kBodyUnreadable[] = "このNCデータは読み込みません。";

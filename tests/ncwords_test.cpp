@@ -107,6 +107,9 @@ const char kWireTaper[] = "ERROR=77\n角度AのあるG52(ワイヤ放電加工�
 const char kRotaryAxis[] =
     "ERROR=78\n回転軸(A、B、C)を0以外に指令するプログラムは、回転・対称ではできません。\n"
     "・工具やテーブルの向きは、回転・対称で変えられません。";
+const char kTurnedPitch[] =
+    "ERROR=79\n工具長補正(G43、G44)中に回転軸(A、B、C)が0以外の位置は、平行移動できません(工具先端点制御のG43.4、G43.5ではできます)。\n"
+    "・ピッチを回転軸の向き(AならX、BならY、CならZ)だけにするか、回転軸を0にしてください。";
 const char kAbsoluteCentres[] =
     "ERROR=59\nG90.1(円弧中心の絶対指令)のI、J、Kは変換できません。\n"
     "・G91.1で円弧中心を始点からの増分で指令してください。";
@@ -762,7 +765,16 @@ TEST_F(NcWords, RotaryAxes) {
         {mirror(3, "0"), {"G90 G00 X10. Y0 A90.", "B0 C0."}, {"G90G00X-10000Y0A90.", "B0 C0."}},
         {turn(3, "30"), {"G90 G54 G00 A0. C0.", "G01 X10. Y0 Z5. F500.", "X20. ,C1."},
          {"G90G54G17G00A0. C0.", "G01X8660Y-5000Z5000F500.", "X17321Y-10000,C1."}},
+        // The shift moves the positions while the table stands turned only
+        // along the turn's axis (A about X), or under tool tip control.
         {shift("10", "0", "0"), {"G90 G00 X0 Y0 A90."}, {"G90 G00 X10000 Y0 A90."}},
+        {shift("0", "20", "0"), {"G90 G54 G00 A90.", "G43 H1 Z50."}, {}, kTurnedPitch},
+        {shift("0", "20", "0"), {"G43 H1 Z50.", "G90 G00 X0 Y0 C45.", "X10."}, {}, kTurnedPitch},
+        // Without a length offset (after G49) a move is a retract.
+        {shift("0", "0", "5"), {"G43 H1 Z50.", "G00 A30.", "G49", "G00 Z100."}, {"G43 H1 Z55000", "G00 A30.", "G49", "G00 Z105000"}},
+        {shift("0", "20", "0"), {"G43.4 H1", "G00 X0 Y0 Z50. B30. C90.", "G49", "G00 C0"},
+         {"G43.4 H1", "G00 X0 Y20000 Z50000 B30. C90.", "G49", "G00 C0"}},
+        {shift("0", "20", "0"), {"G00 A90.", "A0", "X0 Y0 ,C1."}, {"G00 A90.", "A0", "X0 Y20000 ,C1."}},
     });
 }
 

@@ -53,9 +53,6 @@ int ReadBlock(strpoint& sp, NcBlock& b, const WordLetters& letters, bool distanc
                     return -1;
                 }
                 b.others |= 1u << (line[i] - 'A');
-                // A rotary axis turned off 0 turns the table or the tool.
-                if (line[i] >= 'A' && line[i] <= 'C' && (i == 0 || line[i - 1] != ',') && TurnsOffZero(line, i + 1))
-                    b.rotaryTurned |= 1u << (line[i] - 'A');
             }
             continue;
         }
@@ -71,6 +68,8 @@ int ReadBlock(strpoint& sp, NcBlock& b, const WordLetters& letters, bool distanc
         b.value[role - kWordLetter] = WordMillimetres(sp, kind);
         b.set(static_cast<int>(role - kWordLetter));
     }
+    // Few lines name a rotary axis: only theirs are read again for them.
+    if ((b.others & 7) != 0) b.rotaryTurned = RotaryAxesTurned(line, letters.body);
     return 1;
 }
 

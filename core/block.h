@@ -55,6 +55,8 @@ struct NcBlock {
     // U, V, W named (bit 0 U): axes parallel to X, Y and Z, which the block
     // does not read (a lathe's incremental X and Z, a wire's upper guide).
     unsigned parallel() const { return others >> ('U' - 'A') & 7; }
+    // Whether the line names a rotary axis (A, B, C) or U, V, W, as few do.
+    bool namesOtherAxes() const { return (others & (7u | 7u << ('U' - 'A'))) != 0; }
     bool hasCentres() const { return (present & (1u << kI | 1u << kJ | 1u << kK)) != 0; }
     // Whether the line moves: a coordinate or a centre is still to be written.
     bool moves() const { return (present & ((1u << kR) - 1)) != 0; }

@@ -310,6 +310,17 @@ bool TurnsOffZero(const std::string& line, std::size_t at) {
     return false;
 }
 
+unsigned RotaryAxesTurned(const std::string& line, std::size_t from) {
+    unsigned axes = 0;
+    for (std::size_t i = from; i < line.size(); ++i) {
+        if (line[i] == '(' || line[i] == ';')
+            i = RemarkEnd(line, i) - 1;
+        else if (line[i] >= 'A' && line[i] <= 'C' && (i == 0 || line[i - 1] != ',') && TurnsOffZero(line, i + 1))
+            axes |= 1u << (line[i] - 'A');
+    }
+    return axes;
+}
+
 unsigned AxesNamed(const std::string& line, std::size_t from, bool parallel) {
     unsigned axes = 0;
     for (std::size_t i = from; i < line.size(); ++i) {

@@ -100,6 +100,9 @@ unsigned AxesNamed(const std::string& line, std::size_t from, bool parallel = fa
 // whose value only the running program knows. The value is not checked
 // otherwise: the word is carried as it stands.
 bool TurnsOffZero(const std::string& line, std::size_t at);
+// The rotary axes (bit 0 A, 1 B, 2 C) that a line's words turn off 0,
+// outside its remarks, from byte from on (",C", a chamfer, is none).
+unsigned RotaryAxesTurned(const std::string& line, std::size_t from);
 
 // What a line's M codes do to the place of the tool: M06 changes the tool at
 // its change position; M98, M97 (a subprogram of the same program, at a

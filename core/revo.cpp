@@ -226,9 +226,11 @@ public:
         const WordLetters letters{kind.body, kind.dwell, program_.cycle()};
         NcBlock b;
         if (ReadBlock(sp, b, letters, true) < 0) return -1;
-        if (RefuseParallelAxes(b.parallel(), turnedAxes(), kind)) return -1;
-        // A wire's taper angle stays with the path, which the turn leaves.
-        if (b.rotaryTurned != 0 && !kind.wireTaper && RefuseRotaryAxis()) return -1;
+        if (b.namesOtherAxes()) {
+            if (RefuseParallelAxes(b.parallel(), turnedAxes(), kind)) return -1;
+            // A wire's taper angle stays with the path, which the turn leaves.
+            if (b.rotaryTurned != 0 && !kind.wireTaper && RefuseRotaryAxis()) return -1;
+        }
         // A line without words is copied; its codes wait for the next words.
         // An optional block is always written anew, its codes on it.
         const bool bare = !b.hasWords() && b.otherCount == 0;

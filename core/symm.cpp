@@ -62,9 +62,11 @@ public:
         const WordLetters letters{kind.body, kind.dwell, program_.cycle()};
         NcBlock b;
         if (ReadBlock(sp, b, letters, false) < 0) return -1;
-        if (plane_ && RefuseParallelAxes(b.parallel(), 1u << plane_->reflected, kind)) return -1;
-        // A turn about the reflected axis is the same in the mirror image.
-        if (plane_ && (b.rotaryTurned & ~(1u << plane_->reflected)) != 0 && RefuseRotaryAxis()) return -1;
+        if (plane_ && b.namesOtherAxes()) {
+            if (RefuseParallelAxes(b.parallel(), 1u << plane_->reflected, kind)) return -1;
+            // A turn about the reflected axis is the same in the mirror image.
+            if ((b.rotaryTurned & ~(1u << plane_->reflected)) != 0 && RefuseRotaryAxis()) return -1;
+        }
         // A line without words or G codes has nothing to reflect: it is
         // copied as it stands (a ":" program number, lower-case text).
         if (!b.hasWords() && b.otherCount == 0 && b.motion < 0 && b.plane < 0 && b.distance < 0) {
@@ -82,10 +84,13 @@ public:
         // puts the tool where both programs have it.
         const bool absolute = program_.distance() == 90 || kind.setsPosition;
         const bool keep = plane_ && placed_.keeps(plane_->reflected);
-        const bool onPlane = plane_ && kind.setsPosition && b.has(plane_->reflected) && b.value[plane_->reflected] == offset_;
-        if (plane_ && b.has(plane_->reflected) && placed_.unknown(plane_->reflected) && !onPlane) {
-            RefuseCalledPlace();
-            return -1;
+        bool onPlane = false;
+        if (plane_ && kind.setsPosition && b.has(plane_->reflected)) {
+            onPlane = b.value[plane_->reflected] == offset_;
+            if (!onPlane && placed_.unknown(plane_->reflected)) {
+                RefuseCalledPlace();
+                return -1;
+            }
         }
         if (absolute)
             for (int a = kX; a <= kZ; ++a)

@@ -38,8 +38,9 @@ bool NamesAnyOf(const std::string& line, std::size_t from, const char* letters) 
 
 // Codes whose meaning the line's other words tell (below): G70 to G72 are
 // bolt hole patterns with I, J or L; G15 with H selects work coordinates;
-// G50 with axis words sets coordinates as G92 does (a lathe's).
-enum WordsTell : unsigned { kBolt = 1, kOffsetByH = 2, kSetsByAxes = 4 };
+// G50 with axis words sets coordinates as G92 does (a lathe's); G52 with
+// cutter compensation is a wire's taper (below).
+enum WordsTell : unsigned { kBolt = 1, kOffsetByH = 2, kSetsByAxes = 4, kCompensation = 8 };
 
 // What a whole G code that most programs never use says about its line:
 // codes of one controller maker or another, and rarer ones of all.
@@ -62,6 +63,7 @@ void TakeRareCode(LineKind& k, int code, unsigned& wordsTell) {
     case 70: case 71: case 72: wordsTell |= kBolt; break;
     case 15: wordsTell |= kOffsetByH; break;
     case 50: wordsTell |= kSetsByAxes; break;
+    case 41: case 42: wordsTell |= kCompensation; break;
     // Tool position offset (increase, decrease, double): each axis word
     // is lengthened or shortened by the offset, a zero word too.
     case 45: case 46: case 48: k.positionOffset = true; break;
@@ -269,10 +271,13 @@ LineKind ClassifyLine(const std::string& line) {
     // G50 with axis words sets coordinates (alone, or with S, it ends
     // scaling or clamps the spindle speed).
     if ((wordsTell & kSetsByAxes) && NamesAnyOf(line, k.body, "XYZUVW")) k.setsPosition = true;
-    // G52 with an angle A is a wire's taper (to the right; G51 A, to the
-    // left, reads as scaling), whose axis words are the place the wire goes
-    // to, not a local origin.
-    if (k.localOrigin && NamesAnyOf(line, k.body, "A")) {
+    // G52 with an angle A, where it sets no local origin (no X, Y, Z) or
+    // moves the tool (a motion code, cutter compensation), is a wire's
+    // taper (to the right; G51 A, to the left, reads as scaling), whose axis
+    // words are the place the wire goes to. A mill's G52 names A as one of
+    // the axes whose local origin it moves.
+    if (k.localOrigin && NamesAnyOf(line, k.body, "A") &&
+        (k.motion >= 0 || (wordsTell & kCompensation) || !NamesAnyOf(line, k.body, "XYZ"))) {
         k.localOrigin = false;
         k.wireTaper = true;
     }
@@ -391,7 +396,7 @@ bool CheckLine(const LineKind& k, const std::string& line, const LineRules& rule
     if (std::find(std::begin(kNeverRead), std::end(kNeverRead), k.frame) != std::end(kNeverRead) ||
         (k.frame != 0 && std::find(rules.frames.begin(), rules.frames.end(), k.frame) != rules.frames.end())) {
         MBoxError(kErrFrameCommand,
-                  "極座標(G16)、座標回転(G68、G68.1～G68.4)、スケーリング(G51)、ミラー(G51.1、G101)、"
+                  "極座標(G16)、座標回転(G68、G68.1～G68.4、G268)、スケーリング(G51)、ミラー(G51.1、G101)、"
                   "極座標補間(G12.1、G112)、円筒補間(G07.1、G107)の指令があるプログラムは、この変換ではできません。");
         return false;
     }

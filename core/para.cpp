@@ -60,11 +60,15 @@ public:
         const bool edited = EditWords(s, kind.body, kShiftBytes, line_, [&](std::size_t i, auto& before) -> long {
             const char c = s[i];
             // A rotary axis's word (not a chamfer ",C", no macro's argument
-            // or offset data) turns the table or the tool, or back to 0.
+            // or offset data) turns the table or the tool, or back to 0; an
+            // increment other than 0 leaves it turned for all the shift knows.
             if (c >= 'A' && c <= 'C') {
                 if ((i == 0 || s[i - 1] != ',') && !kind.macroCall && !kind.offsetData) {
                     const unsigned bit = 1u << (c - 'A');
-                    rotaryTurned_ = TurnsOffZero(s, i + 1) ? rotaryTurned_ | bit : rotaryTurned_ & ~bit;
+                    if (TurnsOffZero(s, i + 1))
+                        rotaryTurned_ |= bit;
+                    else if (modes_.distance() == 90 || kind.machine)
+                        rotaryTurned_ &= ~bit;
                 }
                 return 0;
             }
@@ -135,7 +139,7 @@ public:
         // shift cannot know. Without the offset they are retracts.
         if (placing && (toolLength_ == 43 || toolLength_ == 44) && turnsPitch(rotaryTurned_)) {
             MBoxError(kErrTurnedPitch,
-                      "工具長補正(G43、G44)中に回転軸(A、B、C)が0以外の位置は、平行移動できません(工具先端点制御のG43.4、G43.5ではできます)。\n"
+                      "工具長補正(G43、G44)中に回転軸(A、B、C)が0以外の位置は、平行移動できません(工具先端点制御のG43.4、G43.5、G234ではできます)。\n"
                       "・ピッチを回転軸の向き(AならX、BならY、CならZ)だけにするか、回転軸を0にしてください。");
             return -1;
         }

@@ -212,6 +212,8 @@ public:
         // are copied as written; where the axes they name then stand in work
         // coordinates is not known.
         if (kind.machine || kind.offsetData) {
+            // A rotary axis sent to a machine position stands turned there.
+            if (kind.machine && RotaryAxesTurned(sp.line, kind.body) != 0 && RefuseRotaryAxis()) return -1;
             program_.take(kind);
             waitCodes(kind);
             if (kind.machine)

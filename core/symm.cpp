@@ -39,7 +39,7 @@ public:
         const LineKind kind = ClassifyLine(sp.line);
         if (!AcceptLine(kind, sp.line, {{68, 51, 511}, true, true})) return -1;
         // A taper stays on its side of the path, which the mirror reverses.
-        if (kind.wireTaper) {
+        if (kind.wireTaper && (RotaryAxesTurned(sp.line, kind.body) & 1) != 0) {
             MBoxError(kErrWireTaper, "角度AのあるG52(ワイヤ放電加工のテーパなど)は、対称ではできません。");
             return -1;
         }
@@ -55,6 +55,10 @@ public:
         // program as written, so a later line that goes on in an arc must
         // name the exchanged code again.
         if (kind.machine || kind.offsetData) {
+            // A rotary axis sent to a machine position stands turned there.
+            if (plane_ && kind.machine && (RotaryAxesTurned(sp.line, kind.body) & ~(1u << plane_->reflected)) != 0 &&
+                RefuseRotaryAxis())
+                return -1;
             if (kind.motion >= 0) writtenMotion_ = kind.motion;
             file.write(sp.line);
             return 1;

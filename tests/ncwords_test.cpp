@@ -77,7 +77,7 @@ const char kInch[] =
     "ERROR=61\nG20(インチ)のNCデータは変換できません。\n"
     "・「単位」の「25.4倍にする。」でミリメートルに変換してから使ってください。";
 const char kFrame[] =
-    "ERROR=62\n極座標(G16)、座標回転(G68、G68.1～G68.4)、スケーリング(G51)、ミラー(G51.1、G101)、"
+    "ERROR=62\n極座標(G16)、座標回転(G68、G68.1～G68.4、G268)、スケーリング(G51)、ミラー(G51.1、G101)、"
     "極座標補間(G12.1、G112)、円筒補間(G07.1、G107)の指令があるプログラムは、この変換ではできません。";
 const char kOwnCycle[] =
     "ERROR=72\n円ポケット(G12、G13)、文字彫刻(G47)、ポケット加工(G150)、"
@@ -108,7 +108,7 @@ const char kRotaryAxis[] =
     "ERROR=78\n回転軸(A、B、C)を0以外に指令するプログラムは、回転・対称ではできません。\n"
     "・工具やテーブルの向きは、回転・対称で変えられません。";
 const char kTurnedPitch[] =
-    "ERROR=79\n工具長補正(G43、G44)中に回転軸(A、B、C)が0以外の位置は、平行移動できません(工具先端点制御のG43.4、G43.5ではできます)。\n"
+    "ERROR=79\n工具長補正(G43、G44)中に回転軸(A、B、C)が0以外の位置は、平行移動できません(工具先端点制御のG43.4、G43.5、G234ではできます)。\n"
     "・ピッチを回転軸の向き(AならX、BならY、CならZ)だけにするか、回転軸を0にしてください。";
 const char kAbsoluteCentres[] =
     "ERROR=59\nG90.1(円弧中心の絶対指令)のI、J、Kは変換できません。\n"
@@ -287,6 +287,10 @@ TEST_F(NcWords, OffsetDataAndLocalOrigins) {
          {"G90 G00 X10000 Y0", "G90 G52 G42 D1 A1.5 G01 X15000 Y0"}},
         {turn(3, "90"), {"G90 G00 X0 Y0", "G52 A1.5 G01 X5. Y0"}, {"G90G17G00X0Y0", "G52A1.5 G01Y-5000"}},
         {mirror(3, "0"), {"G90 G00 X0 Y0", "G52 A1.5"}, {}, kWireTaper},
+        {mirror(3, "0"), {"G52 A0"}, {"G52A0"}},
+        // A mill's G52 with A moves the local origin of the rotary axis too.
+        {shift("10", "0", "0"), {"G90 G00 X0 Y0 A0.", "G52 X20. Y0 Z0 A0.", "G00 X0 Y0"},
+         {"G90 G00 X10000 Y0 A0.", "G52 X20. Y0 Z0 A0.", "G00 X10000 Y0"}},
     });
 }
 
@@ -772,6 +776,10 @@ TEST_F(NcWords, RotaryAxes) {
         {shift("0", "20", "0"), {"G43 H1 Z50.", "G90 G00 X0 Y0 C45.", "X10."}, {}, kTurnedPitch},
         // Without a length offset (after G49) a move is a retract.
         {shift("0", "0", "5"), {"G43 H1 Z50.", "G00 A30.", "G49", "G00 Z100."}, {"G43 H1 Z55000", "G00 A30.", "G49", "G00 Z105000"}},
+        // An increment of 0 leaves the table where it stands.
+        {shift("0", "10", "0"), {"G43 H1 Z50.", "G90 G00 A90.", "G91 G00 A0.", "G90 G00 X0 Y0"}, {}, kTurnedPitch},
+        // A rotary axis sent to a machine position stands turned there.
+        {turn(3, "90"), {"G90 G00 X0 Y0", "G53 A90.", "X10. Y10."}, {}, kRotaryAxis},
         {shift("0", "20", "0"), {"G43.4 H1", "G00 X0 Y0 Z50. B30. C90.", "G49", "G00 C0"},
          {"G43.4 H1", "G00 X0 Y20000 Z50000 B30. C90.", "G49", "G00 C0"}},
         {shift("0", "20", "0"), {"G00 A90.", "A0", "X0 Y0 ,C1."}, {"G00 A90.", "A0", "X0 Y20000 ,C1."}},

@@ -58,7 +58,7 @@ public:
         const LineKind kind = ClassifyLine(s);
         // A rotated frame scales with the program only where every axis has
         // the same factor.
-        if (!AcceptLine(kind, s, {equal_ ? kUniformRefused : kUnequalRefused, true, false, fromInches_})) return -1;
+        if (!AcceptLine(kind, s, {equal_ ? kUniformRefused : kUnequalRefused, true, false, fromInches_, true})) return -1;
         if (fromInches_ && kind.units != 0) {
             const bool inches = kind.units == 20;
             if (kind.optional && inches != inches_) {

@@ -276,10 +276,13 @@ LineKind ClassifyLine(const std::string& line) {
     // taper (to the right; G51 A, to the left, reads as scaling), whose axis
     // words are the place the wire goes to. A mill's G52 names A as one of
     // the axes whose local origin it moves.
-    if (k.localOrigin && NamesAnyOf(line, k.body, "A") &&
-        (k.motion >= 0 || (wordsTell & kCompensation) || !NamesAnyOf(line, k.body, "XYZ"))) {
-        k.localOrigin = false;
-        k.wireTaper = true;
+    if (k.localOrigin && NamesAnyOf(line, k.body, "A")) {
+        if (k.motion >= 0 || (wordsTell & kCompensation) || !NamesAnyOf(line, k.body, "XYZ")) {
+            k.localOrigin = false;
+            k.wireTaper = true;
+        } else {
+            k.taperOrOrigin = true;
+        }
     }
     // The axes that such a line names.
     if (k.machine || k.offsetData || k.localOrigin || k.skip || k.setsPosition) k.axes = AxesNamed(line, k.body, k.machine);
@@ -410,6 +413,13 @@ bool CheckLine(const LineKind& k, const std::string& line, const LineRules& rule
     }
     if (k.unreadCode) {
         MBoxError(kErrUnreadable, kBodyUnreadable);
+        return false;
+    }
+    if (k.taperOrOrigin && !rules.placesAsVectors) {
+        MBoxError(kErrTaperOrOrigin,
+                  "角度AとX、Y、ZのあるG52は、ワイヤ放電加工のテーパ(移動)かローカル座標系かが分からないため、"
+                  "この変換ではできません。\n"
+                  "・テーパなら同じ行にG01を、ローカル座標系ならAを別の行に書いてください。");
         return false;
     }
     if ((k.statement == Statement::kLoop || k.statement == Statement::kJump) && rules.inOrder) {

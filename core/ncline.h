@@ -29,6 +29,11 @@ struct LineKind {
     bool offsetData = false;
     bool localOrigin = false;  // G52: the axis words move the local origin, a vector
     bool wireTaper = false;    // G52 with an angle A: a wire's taper to the right, its axis words places
+    // G52 with an angle A and axis words, on a line that names no motion
+    // code and no cutter compensation: a wire's taper with a move in the
+    // motion in force, or a mill's local origin that names the rotary axis
+    // too. Read as a local origin where the two read alike.
+    bool taperOrOrigin = false;
     unsigned axes = 0;      // of such a line, a skip and G92 (below): bit a set where it names axis a (X 0, Y 1, Z 2)
     int distance = 0;       // the last of G90, G91 on the line; 0 for none
     int plane = 0;          // the last of G17, G18, G19; 0 for none
@@ -257,6 +262,9 @@ struct LineRules {
     bool inOrder = false;
     // It reads a program in inches (G20).
     bool inches = false;
+    // It changes a place about the origin as it changes a vector (the
+    // scale), so that G52's words read alike as a local origin or places.
+    bool placesAsVectors = false;
 };
 
 // The refusals every transformation makes of a line, false after the box:
@@ -271,12 +279,14 @@ struct LineRules {
 // - a G code whose number is not written right behind it (G 91, G#9): a
 //   reader that looks for the code's bytes in a row would take the line in
 //   another mode, and a variable's code only the running program knows;
+// - G52 that may be a wire's taper with a move or a mill's local origin
+//   (LineKind::taperOrOrigin), unless the two read alike;
 // and the further ones the rules name. Most lines are none of these, which
 // the kind tells without a call; CheckLine looks at the others.
 bool CheckLine(const LineKind& k, const std::string& line, const LineRules& rules);
 inline bool AcceptLine(const LineKind& k, const std::string& line, const LineRules& rules) {
     return ((k.units != 20 || rules.inches) && k.frame == 0 && !k.macroCall && !k.unreadCode && !k.ownCycle &&
-            (k.statement == Statement::kNone || k.statement == Statement::kPlain)) ||
+            !k.taperOrOrigin && (k.statement == Statement::kNone || k.statement == Statement::kPlain)) ||
            CheckLine(k, line, rules);
 }
 // Refuses arc centres given as positions (G90.1), which the shift, the

@@ -90,6 +90,8 @@ inline constexpr int kErrWireTaper = 77;
 inline constexpr int kErrRotaryAxis = 78;
 // A position shifted while a rotary axis stands turned across the pitch.
 inline constexpr int kErrTurnedPitch = 79;
+// G52 with an angle and axis words that may be a wire's taper or a local origin.
+inline constexpr int kErrTaperOrOrigin = 80;
 // A value or code that no controller reads alike.
 inline constexpr int kErrUnreadable = 13;
 inline constexpr char kBodyUnreadable[] = "このNCデータは読み込みません。";

@@ -228,11 +228,7 @@ public:
         const WordLetters letters{kind.body, kind.dwell, program_.cycle()};
         NcBlock b;
         if (ReadBlock(sp, b, letters, true) < 0) return -1;
-        if (b.namesOtherAxes()) {
-            if (RefuseParallelAxes(b.parallel(), turnedAxes(), kind)) return -1;
-            // A wire's taper angle stays with the path, which the turn leaves.
-            if (b.rotaryTurned != 0 && !kind.wireTaper && RefuseRotaryAxis()) return -1;
-        }
+        if (refusesOtherAxes(b, kind)) return -1;
         // A line without words is copied; its codes wait for the next words.
         // An optional block is always written anew, its codes on it.
         const bool bare = !b.hasWords() && b.otherCount == 0;
@@ -346,6 +342,15 @@ private:
         }
     }
 
+    // Whether the line names U, V or W parallel to the turned pair, or a
+    // rotary axis turned off 0 (a local origin's too), after the box. A
+    // wire's taper angle stays with the path, which the turn leaves.
+    bool refusesOtherAxes(const NcBlock& b, const LineKind& kind) const {
+        if (!b.namesOtherAxes()) return false;
+        if (RefuseParallelAxes(b.parallel(), turnedAxes(), kind)) return true;
+        return b.rotaryTurned != 0 && !kind.wireTaper && RefuseRotaryAxis();
+    }
+
     // The axes of the turned pair (bits), none without a turn.
     unsigned turnedAxes() const { return axis_ ? 1u << axis_->first | 1u << axis_->second : 0; }
 
@@ -393,7 +398,7 @@ private:
         const WordLetters letters{kind.body, false, false};
         NcBlock b;
         if (ReadBlock(sp, b, letters, true) < 0) return -1;
-        if (RefuseParallelAxes(b.parallel(), turnedAxes(), kind)) return -1;
+        if (refusesOtherAxes(b, kind)) return -1;
         if (axis_ && b.has(axis_->first) != b.has(axis_->second)) {
             MBoxError(kErrLocalOriginPair, "G52(ローカル座標系)の行は、回転面の二軸を両方指令してください。");
             return -1;

@@ -110,6 +110,9 @@ const char kRotaryAxis[] =
 const char kTurnedPitch[] =
     "ERROR=79\n工具長補正(G43、G44)中に回転軸(A、B、C)が0以外の位置は、平行移動できません(工具先端点制御のG43.4、G43.5、G234ではできます)。\n"
     "・ピッチを回転軸の向き(AならX、BならY、CならZ)だけにするか、回転軸を0にしてください。";
+const char kTaperOrOrigin[] =
+    "ERROR=80\n角度AとX、Y、ZのあるG52は、ワイヤ放電加工のテーパ(移動)かローカル座標系かが分からないため、"
+    "この変換ではできません。\n・テーパなら同じ行にG01を、ローカル座標系ならAを別の行に書いてください。";
 const char kAbsoluteCentres[] =
     "ERROR=59\nG90.1(円弧中心の絶対指令)のI、J、Kは変換できません。\n"
     "・G91.1で円弧中心を始点からの増分で指令してください。";
@@ -288,9 +291,13 @@ TEST_F(NcWords, OffsetDataAndLocalOrigins) {
         {turn(3, "90"), {"G90 G00 X0 Y0", "G52 A1.5 G01 X5. Y0"}, {"G90G17G00X0Y0", "G52A1.5 G01Y-5000"}},
         {mirror(3, "0"), {"G90 G00 X0 Y0", "G52 A1.5"}, {}, kWireTaper},
         {mirror(3, "0"), {"G52 A0"}, {"G52A0"}},
-        // A mill's G52 with A moves the local origin of the rotary axis too.
-        {shift("10", "0", "0"), {"G90 G00 X0 Y0 A0.", "G52 X20. Y0 Z0 A0.", "G00 X0 Y0"},
-         {"G90 G00 X10000 Y0 A0.", "G52 X20. Y0 Z0 A0.", "G00 X10000 Y0"}},
+        // With axis words and no motion code or compensation on its line it
+        // may be a taper with a move in the motion in force, or a mill's
+        // local origin that names the rotary axis too: refused, but by the
+        // scale, which reads both alike.
+        {shift("10", "0", "0"), {"G90 G00 X0 Y0 A0.", "G52 X20. Y0 Z0 A0.", "G00 X0 Y0"}, {}, kTaperOrOrigin},
+        {turn(3, "90"), {"G42 D1 G01 X5. Y0 F3.", "G52 A1.5 X5. Y10."}, {}, kTaperOrOrigin},
+        {scale(2, 2, 2), {"G52 A1.5 X5. Y10."}, {"G52 A1.5 X10000 Y20000"}},
     });
 }
 

@@ -79,6 +79,15 @@ public:
         LineKind whole = kind;
         whole.plane = 0;
         unsigned named = modes_.take(whole);
+        // A factor that reverses the plane's sense reflects the path: a
+        // wire's taper would lean to its other side.
+        if (kind.wireTaper && negative_ && (RotaryAxesTurned(s, kind.body) & 1) != 0) {
+            if (!modes_.need(kModeBit(M::kPlane) & ~named)) return -1;
+            if (reversesSense()) {
+                RefuseWireTaper();
+                return -1;
+            }
+        }
         placed_.take(kind, s);
         // A macro statement holds no word to scale: a length kept in a
         // variable stays as it is.

@@ -419,7 +419,7 @@ bool CheckLine(const LineKind& k, const std::string& line, const LineRules& rule
         MBoxError(kErrTaperOrOrigin,
                   "角度AとX、Y、ZのあるG52は、ワイヤ放電加工のテーパ(移動)かローカル座標系かが分からないため、"
                   "この変換ではできません。\n"
-                  "・テーパなら同じ行にG01を、ローカル座標系ならAを別の行に書いてください。");
+                  "・テーパなら同じ行にG01を書いてください。");
         return false;
     }
     if ((k.statement == Statement::kLoop || k.statement == Statement::kJump) && rules.inOrder) {
@@ -470,6 +470,10 @@ bool RefuseRotaryAxis() {
               "回転軸(A、B、C)を0以外に指令するプログラムは、回転・対称ではできません。\n"
               "・工具やテーブルの向きは、回転・対称で変えられません。");
     return true;
+}
+
+void RefuseWireTaper() {
+    MBoxError(kErrWireTaper, "角度AのあるG52(ワイヤ放電加工のテーパなど)は、対称と、平面を裏返す負の倍率ではできません。");
 }
 
 void RefuseAbsoluteCentres() {

@@ -315,6 +315,10 @@ bool RefuseParallelAxis();
 inline bool RefuseParallelAxes(unsigned named, unsigned axes, const LineKind& k) {
     return (named & axes) != 0 && !k.dwell && RefuseParallelAxis();
 }
+// Refuses a wire's taper (G52 with an angle other than 0) where the
+// transformation reflects the path, which would move the taper to its other
+// side: the box.
+void RefuseWireTaper();
 // Refuses a rotary axis (A, B, C) turned off 0, which turns the table or the
 // tool about its own axis: the rotation and the mirror move the positions
 // but cannot turn or reflect the tool's axis with them. The box, and true.

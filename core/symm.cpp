@@ -40,7 +40,7 @@ public:
         if (!AcceptLine(kind, sp.line, {{68, 51, 511}, true, true})) return -1;
         // A taper stays on its side of the path, which the mirror reverses.
         if (kind.wireTaper && (RotaryAxesTurned(sp.line, kind.body) & 1) != 0) {
-            MBoxError(kErrWireTaper, "角度AのあるG52(ワイヤ放電加工のテーパなど)は、対称ではできません。");
+            RefuseWireTaper();
             return -1;
         }
         const unsigned named = program_.take(kind);

@@ -103,7 +103,7 @@ const char kCalledPlace[] =
     "・G54～G59のワーク座標系で書いたプログラムにしてください。";
 const char kParallelAxis[] =
     "ERROR=76\nX、Y、Zに平行な軸U、V、W(旋盤の増分指令、ワイヤ放電加工の上ガイドなど)は、回転・対称ではできません。";
-const char kWireTaper[] = "ERROR=77\n角度AのあるG52(ワイヤ放電加工のテーパなど)は、対称ではできません。";
+const char kWireTaper[] = "ERROR=77\n角度AのあるG52(ワイヤ放電加工のテーパなど)は、対称と、平面を裏返す負の倍率ではできません。";
 const char kRotaryAxis[] =
     "ERROR=78\n回転軸(A、B、C)を0以外に指令するプログラムは、回転・対称ではできません。\n"
     "・工具やテーブルの向きは、回転・対称で変えられません。";
@@ -112,7 +112,7 @@ const char kTurnedPitch[] =
     "・ピッチを回転軸の向き(AならX、BならY、CならZ)だけにするか、回転軸を0にしてください。";
 const char kTaperOrOrigin[] =
     "ERROR=80\n角度AとX、Y、ZのあるG52は、ワイヤ放電加工のテーパ(移動)かローカル座標系かが分からないため、"
-    "この変換ではできません。\n・テーパなら同じ行にG01を、ローカル座標系ならAを別の行に書いてください。";
+    "この変換ではできません。\n・テーパなら同じ行にG01を書いてください。";
 const char kAbsoluteCentres[] =
     "ERROR=59\nG90.1(円弧中心の絶対指令)のI、J、Kは変換できません。\n"
     "・G91.1で円弧中心を始点からの増分で指令してください。";
@@ -291,6 +291,10 @@ TEST_F(NcWords, OffsetDataAndLocalOrigins) {
         {turn(3, "90"), {"G90 G00 X0 Y0", "G52 A1.5 G01 X5. Y0"}, {"G90G17G00X0Y0", "G52A1.5 G01Y-5000"}},
         {mirror(3, "0"), {"G90 G00 X0 Y0", "G52 A1.5"}, {}, kWireTaper},
         {mirror(3, "0"), {"G52 A0"}, {"G52A0"}},
+        // So does a factor that reverses the plane's sense; a turn by 180
+        // degrees (two negative factors in the plane) leaves it.
+        {scale(-1, 1, 1), {"G90 G17", "G52 A1.5"}, {}, kWireTaper},
+        {scale(-1, -1, 1), {"G90 G17", "G52 A1.5"}, {"G90 G17", "G52 A1.5"}},
         // With axis words and no motion code or compensation on its line it
         // may be a taper with a move in the motion in force, or a mill's
         // local origin that names the rotary axis too: refused, but by the

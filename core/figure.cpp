@@ -81,7 +81,7 @@ public:
         unsigned named = modes_.take(whole);
         // A factor that reverses the plane's sense reflects the path: a
         // wire's taper would lean to its other side.
-        if (kind.wireTaper && negative_ && (RotaryAxesTurned(s, kind.body) & 1) != 0) {
+        if (negative_ && TaperLeans(kind, s)) {
             if (!modes_.need(kModeBit(M::kPlane) & ~named)) return -1;
             if (reversesSense()) {
                 RefuseWireTaper();

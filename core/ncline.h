@@ -315,9 +315,13 @@ bool RefuseParallelAxis();
 inline bool RefuseParallelAxes(unsigned named, unsigned axes, const LineKind& k) {
     return (named & axes) != 0 && !k.dwell && RefuseParallelAxis();
 }
-// Refuses a wire's taper (G52 with an angle other than 0) where the
-// transformation reflects the path, which would move the taper to its other
-// side: the box.
+// Whether the line is a wire's taper (LineKind::wireTaper) whose angle is
+// not 0, which leans to one side of the path.
+inline bool TaperLeans(const LineKind& k, const std::string& line) {
+    return k.wireTaper && (RotaryAxesTurned(line, k.body) & 1) != 0;
+}
+// Refuses a wire's taper that leans (TaperLeans) where the transformation
+// reflects the path, which would move the taper to its other side: the box.
 void RefuseWireTaper();
 // Refuses a rotary axis (A, B, C) turned off 0, which turns the table or the
 // tool about its own axis: the rotation and the mirror move the positions

@@ -82,8 +82,8 @@ inline constexpr int kErrPositionOffset = 74;
 inline constexpr int kErrCalledPlace = 75;
 // U, V or W, parallel to an axis the rotation turns or the mirror reflects.
 inline constexpr int kErrParallelAxis = 76;
-// G52 with an angle (a wire's taper), which the mirror would have to move to
-// the path's other side.
+// G52 with an angle (a wire's taper), which the mirror, or a scale that
+// reverses the plane's sense, would have to move to the path's other side.
 inline constexpr int kErrWireTaper = 77;
 // A rotary axis turned off 0, whose tool axis the rotation or the mirror
 // cannot turn or reflect.

@@ -39,7 +39,7 @@ public:
         const LineKind kind = ClassifyLine(sp.line);
         if (!AcceptLine(kind, sp.line, {{68, 51, 511}, true, true})) return -1;
         // A taper stays on its side of the path, which the mirror reverses.
-        if (kind.wireTaper && (RotaryAxesTurned(sp.line, kind.body) & 1) != 0) {
+        if (TaperLeans(kind, sp.line)) {
             RefuseWireTaper();
             return -1;
         }
